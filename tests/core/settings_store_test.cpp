@@ -1,0 +1,36 @@
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+TEST(SettingsStore, TypedValuesAndCaseInsensitiveKeys)
+{
+    Settings s;
+    s.Settings_Set_Boolean(0, u"UnitPlural"_qs, true);
+    EXPECT_TRUE(s.Settings_Get_Boolean(0, u"unitplural"_qs));
+    s.section(0).insert(u"Flag"_qs, u"1"_qs);
+    EXPECT_TRUE(s.Settings_Get_Boolean(0, u"FLAG"_qs));
+    EXPECT_FALSE(s.Settings_Get_Boolean(0, u"Missing"_qs));
+    s.Settings_Set_Integer(9, u"ListEntrys"_qs, -70000);
+    EXPECT_EQ(s.Settings_Get_Integer(9, u"listentrys"_qs), -70000);
+    s.Settings_Set_String(1, u"Text"_qs, u"  a\r\nb  "_qs);
+    EXPECT_EQ(s.section(1).value(u"text"_qs), u"a$$13$$$$10$$b"_qs);
+    EXPECT_EQ(s.Settings_Get_String(1, u"TEXT"_qs), u"a\r\nb"_qs);
+    s.section(25).insert(u"Free"_qs, u"x$$:_$$y"_qs);
+    EXPECT_EQ(s.Settings_Get_String(25, u"Free"_qs), u"x: y"_qs);
+    EXPECT_TRUE(s.Settings_Get_String(2, u"none"_qs).isEmpty());
+}
+
+TEST(SettingsStore, KeysKeepFirstSpellingAndOrder)
+{
+    Settings s;
+    s.Settings_Set_String(3, u"Beta"_qs, u"1"_qs);
+    s.Settings_Set_String(3, u"Alpha"_qs, u"2"_qs);
+    s.Settings_Set_String(3, u"BETA"_qs, u"3"_qs);
+    const auto& e = s.section(3).entries();
+    ASSERT_EQ(e.size(), 2);
+    EXPECT_EQ(e[0].first, u"Beta"_qs);
+    EXPECT_EQ(e[0].second, u"3"_qs);
+    EXPECT_TRUE(s.removeKey(3, u"beta"_qs));
+    EXPECT_EQ(s.Settings_Get_String(3, u"Alpha"_qs), u"2"_qs);
+    EXPECT_FALSE(s.hasKey(3, u"Beta"_qs));
+}

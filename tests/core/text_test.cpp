@@ -1,0 +1,79 @@
+#include "model/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(Text, ComparisonIgnoresCase)
+{
+    EXPECT_TRUE(textEquals(u"YES", u"yes"));
+    EXPECT_TRUE(textEquals(u"Ärger", u"äRGER"));
+    EXPECT_FALSE(textEquals(u"GC1", u"GC12"));
+    EXPECT_LT(textCompare(u"abc", u"ABD"), 0);
+    EXPECT_TRUE(textLess(u"apple", u"Banana"));
+    EXPECT_TRUE(textStartsWith(u"gc12345", u"GC"));
+    EXPECT_TRUE(textContains(u"Found it! ftf", u" FTF"));
+    EXPECT_EQ(textKey(u"ListEntrys"), textKey(u"LISTENTRYS"));
+}
+
+TEST(Text, LeadingNumber)
+{
+    struct Case { const char16_t* text; double value; };
+    const Case cases[] = {
+        {u"", 0.0},           {u"abc", 0.0},         {u"12", 12.0},
+        {u"12abc", 12.0},     {u"-3.5", -3.5},       {u"+7", 7.0},
+        {u"  42 km", 42.0},   {u".5", 0.5},          {u"5.", 5.0},
+        {u"1e3", 1000.0},     {u"2e", 2.0},          {u"3,5", 3.0},
+        {u"-", 0.0},          {u"-0", 0.0},          {u"50.123456789", 50.123456789},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_FALSE(std::signbit(leadingNumber(u"-0.0")));
+    EXPECT_EQ(leadingInteger(u"-7.9"), -7);
+    EXPECT_EQ(leadingInteger(u"70000"), 70000);
+}
+
+TEST(Text, RoundingIsHalfAwayFromZero)
+{
+    EXPECT_EQ(roundHalfAway(2.5), 3);
+    EXPECT_EQ(roundHalfAway(-2.5), -3);
+    EXPECT_EQ(roundHalfAway(2.4999), 2);
+    EXPECT_DOUBLE_EQ(roundTo(1.25, 1), 1.3);
+    EXPECT_DOUBLE_EQ(roundTo(-1.25, 1), -1.3);
+}
+
+TEST(Text, NumberTextIsLocaleFreeWithoutExponentOrNegativeZero)
+{
+    struct Case { double value; int decimals; const char* text; };
+    const Case cases[] = {
+        {0.0, 0, "0"},          {-0.0, 2, "0.00"},      {-0.004, 2, "0.00"},
+        {1234567.891, 2, "1234567.89"}, {1e21, 0, "1000000000000000000000"},
+        {2.5, 0, "3"},          {-2.5, 0, "-3"},        {0.125, 2, "0.13"},
+        {1e-7, 3, "0.000"},     {99.999, 1, "100.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(c.value, c.decimals).toStdString(), c.text) << c.value;
+    EXPECT_TRUE(numberText(std::numeric_limits<double>::quiet_NaN(), 2).isEmpty());
+    EXPECT_TRUE(numberText(std::numeric_limits<double>::infinity(), 2).isEmpty());
+}
+
+TEST(Text, ExactNumberTextRoundTrips)
+{
+    const double values[] = {50.123456789, 0.00001, -12.5, 1e-10, 123456789.125, 0.1 + 0.2};
+    for (double v : values) {
+        const QString t = numberTextExact(v);
+        EXPECT_FALSE(t.contains(u'e')) << t.toStdString();
+        EXPECT_EQ(leadingNumber(t), v) << t.toStdString();
+    }
+    EXPECT_EQ(numberTextExact(-0.0), QStringLiteral("0"));
+}
+
+TEST(Text, CharacterPositionsCountCodePoints)
+{
+    const QString s = QString::fromUtf8("a\xF0\x9F\x98\x80" "bc"); // a, emoji, b, c
+    EXPECT_EQ(charLength(s), 4);
+    EXPECT_EQ(charMid(s, 1, 2), QString::fromUtf8("\xF0\x9F\x98\x80" "b"));
+    EXPECT_EQ(charMid(s, 2), QStringLiteral("bc"));
+    EXPECT_EQ(charMid(s, 10), QString());
+}
