@@ -1,0 +1,119 @@
+#include "page/pagedocument.h"
+
+#include "app/core/dialogtexts.h"
+#include "model/appstate.h"
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace PageDocument {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Lines 1 to 8 of both documents.
+QString headLines(const QString& shortVersion)
+{
+    return QStringLiteral("<!DOCTYPE html PUBLIC '-//W3C//DTD XHTML 1.0 Transitional//EN'") + kCrLf
+        + QStringLiteral("'http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd'>") + kCrLf
+        + QStringLiteral("<html xmlns='http://www.w3.org/1999/xhtml' xml:lang='en' lang='en'>") + kCrLf
+        + QStringLiteral("<head>") + kCrLf
+        + QStringLiteral("<meta http-equiv='content-type' content='text/html; charset=UTF-8' />") + kCrLf
+        + QStringLiteral("<meta http-equiv='content-language' content='en' />") + kCrLf
+        + QStringLiteral("<meta name='generator' content='CacheLedger ") + shortVersion
+        + QStringLiteral(" by Brisklane' />") + kCrLf
+        + QStringLiteral("<title>Statistics</title>");
+}
+
+} // namespace
+
+QString PreviewDocument(const QString& fragment, const QString& shortVersion)
+{
+    QString document = headLines(shortVersion);
+    document.reserve(document.size() + fragment.size() + 64);
+    document += kCrLf;
+    document += QStringLiteral("</head><body>");
+    document += fragment;
+    document += QStringLiteral("</body></html>");
+    return document;
+}
+
+QString HTMLFileHeader(const QString& shortVersion)
+{
+    return headLines(shortVersion) + kCrLf + QStringLiteral("</head>") + kCrLf + QStringLiteral("<body>") + kCrLf;
+}
+
+QString HTMLFileFooter()
+{
+    return QStringLiteral("</body>") + kCrLf + QStringLiteral("</html>") + kCrLf;
+}
+
+QString SavedFragment(const QString& fragment, const Settings& settings)
+{
+    if (!settings.Settings_Get_Boolean(19, QStringLiteral("UseOwnGoogleAPIKey")))
+        return fragment;
+    QString replaced = fragment;
+    // The key is an exact token: compared with its letter case.
+    replaced.replace(QLatin1String(BuiltInMapKey), settings.Settings_Get_String(19, QStringLiteral("GoogleAPIKey")),
+                     Qt::CaseSensitive);
+    return replaced;
+}
+
+QByteArray SavedDocument(const QString& fragment, const Settings& settings, const QString& shortVersion)
+{
+    QByteArray bytes = HTMLFileHeader(shortVersion).toUtf8();
+    bytes += SavedFragment(fragment, settings).toUtf8();
+    bytes += HTMLFileFooter().toUtf8();
+    return bytes;
+}
+
+SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings& settings,
+                         const QString& shortVersion)
+{
+    const QFileInfo info(path);
+    settings.Settings_Set_String(0, QStringLiteral("InitialDirHTML"), info.absolutePath());
+
+    if (info.isDir())
+        return {false, QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(info.absoluteFilePath()))};
+
+    QSaveFile file(info.absoluteFilePath());
+    // An existing, writable file in a folder that takes no new files is still
+    // replaced, as the user asked for that very file.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    const QByteArray bytes = SavedDocument(fragment, settings, shortVersion);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, QString()};
+}
+
+CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, const QString& fragment,
+                                   const QString& workingDir, const QString& shortVersion)
+{
+    CommandLineOutcome outcome;
+    if (app.Flag_CmdHTML) {
+        const QString path = QDir(workingDir).absoluteFilePath(QLatin1String(CommandLineFileName));
+        const SaveResult result = HTML_SaveFile(path, fragment, settings, shortVersion);
+        if (!result.ok) {
+            outcome.exitCode = 3;
+            outcome.errorText = WndPreviewTexts::LocErrorCreateHTML() + QStringLiteral(" (")
+                + QDir::toNativeSeparators(path) + QStringLiteral(": ") + result.errorText + u')';
+            return outcome;
+        }
+        outcome.saved = true;
+    }
+    if (app.Flag_CmdQuit)
+        outcome.exitCode = 0;
+    return outcome;
+}
+
+} // namespace PageDocument

@@ -1,0 +1,64 @@
+#pragma once
+// The statistics page as a whole document: the XHTML wrapper around the page
+// fragment for the preview and for saved files, the saving itself and the unattended
+// save of a command-line run. Nothing here needs a window.
+
+#include <QString>
+
+#include <optional>
+
+class Settings;
+struct AppState;
+
+namespace PageDocument {
+
+// The static-map key that the user-map section writes into every map address.
+inline constexpr char BuiltInMapKey[] =
+    "Zq7mWnE3rTy5uPo1LkJh9GfDs2Vb4QwXcVb6NmZl8KjHg0FdSa3PoIu7YtRe5WqXzCv2Bn4Mm6Lk8Jh1Gf3Dd5";
+
+// The name the save dialog suggests, and the name the viewer's location carries.
+inline constexpr char PreviewFileName[] = "statistic.html";
+// The file of the unattended save, resolved against the working directory.
+inline constexpr char CommandLineFileName[] = "CacheLedger.html";
+
+// The preview document: eight head lines and the body line holding the fragment,
+// joined by CR LF, no line end after the last.
+QString PreviewDocument(const QString& fragment, const QString& shortVersion);
+
+// The ten head lines of a saved file, each ended by CR LF.
+QString HTMLFileHeader(const QString& shortVersion);
+// "</body>" and "</html>", each ended by CR LF.
+QString HTMLFileFooter();
+
+// The fragment as a saved file carries it: with (19, "UseOwnGoogleAPIKey") on, every
+// built-in map key is replaced by (19, "GoogleAPIKey"); otherwise unchanged.
+QString SavedFragment(const QString& fragment, const Settings& settings);
+
+// The whole saved file as UTF-8: head lines, fragment, foot lines.
+QByteArray SavedDocument(const QString& fragment, const Settings& settings, const QString& shortVersion);
+
+struct SaveResult {
+    bool ok = false;
+    QString errorText; // the system's reason when not ok
+};
+
+// Writes the saved document to the file at `path` (an existing file is replaced,
+// atomically where the folder allows it). The folder's absolute path is stored as
+// (0, "InitialDirHTML") before anything is written, so a failed save stores it too.
+SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings& settings,
+                         const QString& shortVersion);
+
+// What the opening of the preview window does for a command-line run.
+struct CommandLineOutcome {
+    bool saved = false;              // "CacheLedger.html" was written
+    std::optional<int> exitCode;     // the program ends with this code; none: it runs on
+    QString errorText;               // for standard error when the save failed
+};
+
+// With "--html" saves the page as "CacheLedger.html" in `workingDir`; a failed save
+// ends the run with exit code 3 and an error text (never a dialog). With "--quit" and
+// no failure the run ends with exit code 0. Without a switch nothing happens.
+CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, const QString& fragment,
+                                   const QString& workingDir, const QString& shortVersion);
+
+} // namespace PageDocument

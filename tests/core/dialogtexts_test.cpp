@@ -1,0 +1,39 @@
+#include "app/core/dialogtexts.h"
+
+#include "model/text.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
+{
+    QSet<QString> keys;
+    int preview = 0, status = 0, settings = 0;
+    for (const WindowTexts::Entry& entry : DialogTexts::Table()) {
+        const QString key = QString::fromUtf8(entry.key);
+        EXPECT_FALSE(keys.contains(textKey(key))) << entry.key << " twice";
+        keys.insert(textKey(key));
+        preview += key.startsWith(u"WndPreview.Loc");
+        status += key.startsWith(u"WndGenerateStatus.Loc");
+        settings += key.startsWith(u"WndSettings.Loc");
+    }
+    EXPECT_EQ(preview, 10);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(settings, 20);
+    EXPECT_EQ(preview + status + settings, int(DialogTexts::Table().size()));
+
+    const std::pair<QString, const char*> cases[] = {
+        {WndPreviewTexts::LocTitle(), "Statistic preview"},
+        {WndPreviewTexts::LocSavePromt(), "Where to save the generated statistic file?"},
+        {WndPreviewTexts::LocErrorCreateHTML(), "Error: Can't create the html file for output."},
+        {WndGenerateStatusTexts::LocTitle(), "Please wait..."},
+        {WndGenerateStatusTexts::LocPleaseWait(), "Please wait a moment"},
+        {WndSettingsTexts::Loc_Title_Preferences(), "Preferences"},
+        {WndSettingsTexts::LocProxyNeedsAuth(), "Proxy requires authentification"},
+        {WndSettingsTexts::LocUpdateFilePath(), "Download update to following path:"},
+        {WndSettingsTexts::Loc_GUI_EnableFinderCheck(), "Enable check of the findername in log"},
+    };
+    for (const auto& [text, english] : cases)
+        EXPECT_EQ(text, QString::fromUtf8(english));
+}
