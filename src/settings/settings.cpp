@@ -18,13 +18,18 @@ void Settings::createSections(int count)
 
 SettingsDict& Settings::section(int n)
 {
-    Q_ASSERT(n >= 0 && n < Section_Settings.size());
+    if (n < 0 || n >= Section_Settings.size()) {
+        m_outside.clear(); // what is written there is dropped
+        return m_outside;
+    }
     return Section_Settings[n];
 }
 
 const SettingsDict& Settings::section(int n) const
 {
-    Q_ASSERT(n >= 0 && n < Section_Settings.size());
+    static const SettingsDict none;
+    if (n < 0 || n >= Section_Settings.size())
+        return none;
     return Section_Settings[n];
 }
 

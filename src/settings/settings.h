@@ -32,6 +32,8 @@ public:
     // Removes the key when the section holds it; otherwise nothing happens.
     void Setting_Remove_Old(int section, const QString& key);
 
+    // The dictionary of section n. A number outside the store gives an empty
+    // dictionary whose changes are dropped, so a stray number can never corrupt memory.
     SettingsDict& section(int n);
     const SettingsDict& section(int n) const;
 
@@ -74,4 +76,7 @@ public:
     QVector<SettingsDict> Section_Settings;
     QString Settings_File;         // path of "CacheLedger.ini"; empty: not set
     bool Settings_Flag_OK = false; // the file may be rewritten at exit
+
+private:
+    SettingsDict m_outside;
 };

@@ -240,13 +240,14 @@ void Settings::Settings_File_Import(AppState& app, Prompt& prompt)
         prompt.message(ErrorStreamFailed());
         return;
     }
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QStringList lines = splitLines(decode(file.readAll()));
-    file.close();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         prompt.message(ErrorStreamFailed());
         return;
     }
+    file.close();
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QStringList lines = splitLines(decode(bytes));
 
     const QString version = lines.value(0);
     if (!textEquals(version, u"Version: Cacheledger01") && !textEquals(version, u"Version: Cacheledger02")) {
