@@ -1,0 +1,47 @@
+#pragma once
+// Places controls at fixed places given in window coordinates (also controls that
+// lie on a page of a tab panel) and keeps the distance of each to the window edges
+// named by its anchors while the window is resized. A control anchored on two
+// opposite edges grows with the window; one anchored right or bottom only moves.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+class AnchorLayout : public QObject {
+public:
+    enum Anchor { None = 0, Left = 1, Top = 2, Right = 4, Bottom = 8, LeftTop = Left | Top, All = 15 };
+
+    // `designSize` is the window's content size for which the places are given.
+    AnchorLayout(QWidget* window, QSize designSize);
+
+    // Places the control (a child of the window, directly or on a page) now and on
+    // every later resize.
+    void place(QWidget* control, const QRect& windowRect, int anchors);
+
+    // The place of a control in window coordinates for the window's current size.
+    QRect windowRectFor(const QWidget* control) const;
+
+    void apply();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Item {
+        QPointer<QWidget> control;
+        QRect designRect;
+        int anchors;
+    };
+    QRect target(const Item& item) const;
+    void watch(QWidget* parent);
+
+    QWidget* m_window;
+    QSize m_designSize;
+    QList<Item> m_items;
+    QList<QPointer<QWidget>> m_watched;
+};

@@ -1,0 +1,414 @@
+#include "windows/wndpreview.h"
+
+#include "app/core/dialogtexts.h"
+#include "gui_testing.h"
+#include "model/appstate.h"
+#include "page/pagedocument.h"
+#include "preview_testing.h"
+#include "settings/settings.h"
+#include "windows/previewengine.h"
+#include "windows/singlewindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <optional>
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+QRect inWindow(const QWidget* control, const QWidget* window)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// A page as the generation writes it: CR LF line ends, a no-break space, a tab, text
+// outside ASCII, and one user map with the built-in key.
+QString samplePage()
+{
+    return QStringLiteral("<style>td{color:#000000}</style>\r\n"
+                          "<table><tr><td>Tr\u00e4ger\u00a0&amp; K\u00f8ge\t\u20ac</td></tr></table>\r\n"
+                          "<img src='https://maps.invalid/m?c=1&sensor=false&key=")
+        + QLatin1String(PageDocument::BuiltInMapKey) + QStringLiteral("' />\r\n");
+}
+
+struct Harness {
+    QTemporaryDir work;
+    AppState app;
+    Settings settings;
+    RecordingPrompt prompt;
+    RecordingUrlOpener opener;
+    QList<WndPreview::SaveRequest> saveRequests;
+    QString saveAnswer;
+    std::optional<int> exitCode;
+    QStringList errors;
+
+    Harness()
+    {
+        app.StatisticBuffer = samplePage();
+        app.GPXFile = work.filePath(QStringLiteral("gpx/finds.gpx"));
+    }
+
+    WndPreview::Services services()
+    {
+        WndPreview::Services s;
+        s.chooseSaveFile = [this](const WndPreview::SaveRequest& r) {
+            saveRequests.append(r);
+            return saveAnswer;
+        };
+        s.endProgram = [this](int code) { exitCode = code; };
+        s.writeError = [this](const QString& line) { errors.append(line); };
+        s.workingDir = work.path();
+        return s;
+    }
+
+    WndPreview* open() { return new WndPreview(app, settings, prompt, opener, services()); }
+};
+
+// Exposes the navigation decisions of the preview's page.
+class TestPage : public PreviewPage {
+public:
+    using PreviewPage::PreviewPage;
+    using PreviewPage::acceptNavigationRequest;
+    using PreviewPage::createWindow;
+};
+
+} // namespace
+
+TEST(WndPreview, LayoutFollowsTheWindowEdges)
+{
+    Harness h;
+    WndPreview* w = h.open();
+    w->SetSource(h.app.StatisticBuffer);
+    ASSERT_TRUE(waitFor([&] { return w->isVisible(); }));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Statistic preview"));
+    EXPECT_EQ(w->size(), QSize(840, 530));
+    EXPECT_EQ(w->minimumSize(), QSize(720, 320));
+    EXPECT_EQ(w->TabPanel1()->tabText(0), QStringLiteral("Preview"));
+    EXPECT_EQ(w->TabPanel1()->tabText(1), QStringLiteral("Source code"));
+    EXPECT_EQ(w->BtnHTMLSave()->text(), QStringLiteral("Save as HTML"));
+    EXPECT_EQ(w->BtnNext()->text(), QStringLiteral("Next"));
+    EXPECT_EQ(w->BtnClose()->text(), QStringLiteral("Close"));
+    ASSERT_NE(w->HTMLPreview(), nullptr);
+
+    struct Place {
+        QWidget* control;
+        QRect designed; // at 840 x 530
+        QRect smallest; // at 720 x 320
+    };
+    const Place places[] = {
+        {w->TabPanel1(), {8, 4, 823, 479}, {8, 4, 703, 269}},
+        {w->HTMLPreview(), {24, 48, 788, 421}, {24, 48, 668, 211}},
+        {w->EdfProfile(), {24, 93, 788, 376}, {24, 93, 668, 166}},
+        {w->SttNoEngine(), {129, 240, 560, 32}, {129, 240, 560, 32}},
+        {w->SttCopy(), {24, 42, 600, 24}, {24, 42, 600, 24}},
+        {w->SttLinkWebpage(), {632, 44, 175, 24}, {632, 44, 175, 24}},
+        {w->BtnHTMLSave(), {376, 496, 140, 22}, {256, 286, 140, 22}},
+        {w->BtnNext(), {528, 496, 140, 22}, {408, 286, 140, 22}},
+        {w->BtnClose(), {680, 496, 140, 22}, {560, 286, 140, 22}},
+    };
+    w->TabPanel1()->setCurrentIndex(WndPreview::SourceTab);
+    w->TabPanel1()->setCurrentIndex(WndPreview::PreviewTab);
+    for (const Place& p : places)
+        EXPECT_EQ(inWindow(p.control, w), p.designed) << p.control->objectName().toStdString();
+    w->resize(720, 320);
+    QCoreApplication::processEvents();
+    w->TabPanel1()->setCurrentIndex(WndPreview::SourceTab);
+    w->TabPanel1()->setCurrentIndex(WndPreview::PreviewTab);
+    for (const Place& p : places)
+        EXPECT_EQ(inWindow(p.control, w), p.smallest) << p.control->objectName().toStdString();
+    w->close();
+}
+
+TEST(WndPreview, OpensWithThePageBufferAndRendersItAsXhtml)
+{
+    Harness h;
+    WndPreview* w = h.open();
+    // The opening fills the source area before the page is handed over.
+    EXPECT_EQ(w->EdfProfile()->toPlainText(), QString(samplePage()).replace(u"\r\n", u"\n"));
+    EXPECT_EQ(w->SourceText(), samplePage());
+    EXPECT_TRUE(w->FlagEngine());
+    EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::PreviewTab);
+    EXPECT_TRUE(w->BtnNext()->isEnabled());
+    EXPECT_TRUE(w->BtnNext()->isDefault());
+    EXPECT_FALSE(w->SttNoEngine()->isVisibleTo(w));
+    EXPECT_FALSE(h.exitCode.has_value());
+
+    w->SetSource(samplePage());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->RenderedDocument(), PageDocument::PreviewDocument(samplePage(), QStringLiteral("2.1")));
+    ASSERT_NE(w->HTMLPreview(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return w->HTMLPreview()->title() == QStringLiteral("Statistics"); }));
+    QString shown;
+    w->HTMLPreview()->page()->toPlainText([&](const QString& text) { shown = text; });
+    ASSERT_TRUE(waitFor([&] { return !shown.isEmpty(); }));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Tr\u00e4ger"))) << shown.toStdString();
+    // The built-in key stays in what the user sees and copies.
+    EXPECT_TRUE(w->SourceText().contains(QLatin1String(PageDocument::BuiltInMapKey)));
+    EXPECT_TRUE(h.prompt.messages.isEmpty());
+    w->close();
+}
+
+TEST(WndPreview, DisabledPreviewShowsTheSourceTabAndStillSaves)
+{
+    Harness h;
+    h.settings.Settings_Set_Boolean(0, QStringLiteral("Disable_HTMLPreview"), true);
+    WndPreview* w = h.open();
+    w->SetSource(samplePage());
+    EXPECT_FALSE(w->FlagEngine());
+    EXPECT_EQ(w->HTMLPreview(), nullptr); // the engine is never started
+    EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::SourceTab);
+    EXPECT_TRUE(w->SttNoEngine()->isVisibleTo(w));
+    EXPECT_EQ(w->SttNoEngine()->text(), QStringLiteral("No HTML engine found"));
+    EXPECT_TRUE(w->BtnNext()->isEnabled());
+    w->TabPanel1()->setCurrentIndex(WndPreview::PreviewTab);
+    w->TabPanel1()->setCurrentIndex(WndPreview::SourceTab);
+    EXPECT_TRUE(w->BtnNext()->isEnabled()); // tab changes do nothing more than switch
+    EXPECT_TRUE(w->RenderedDocument().isEmpty());
+    h.saveAnswer = h.work.filePath(QStringLiteral("out.html"));
+    w->BtnHTMLSave()->click();
+    EXPECT_EQ(fileBytes(h.saveAnswer), PageDocument::SavedDocument(samplePage(), h.settings, QStringLiteral("2.1")));
+    EXPECT_TRUE(h.prompt.messages.isEmpty());
+    w->close();
+}
+
+TEST(WndPreview, UneditedPageSavesByteForByteAndEditsKeepCrLf)
+{
+    Harness h;
+    WndPreview* w = h.open();
+    w->SetSource(samplePage());
+    h.saveAnswer = h.work.filePath(QStringLiteral("plain.html"));
+    w->BtnHTMLSave()->click();
+    EXPECT_EQ(fileBytes(h.saveAnswer), PageDocument::SavedDocument(samplePage(), h.settings, QStringLiteral("2.1")));
+
+    // The user adds a line at the end of the source.
+    w->TabPanel1()->setCurrentIndex(WndPreview::SourceTab);
+    QTextCursor cursor(w->EdfProfile()->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("<p>added</p>\n"));
+    const QString edited = w->SourceText();
+    EXPECT_EQ(edited, samplePage() + QStringLiteral("<p>added</p>\r\n"));
+    EXPECT_EQ(edited.count(u'\n'), edited.count(QStringLiteral("\r\n")));
+    EXPECT_TRUE(edited.contains(u'\u00a0')); // the no-break space survives the text area
+    h.saveAnswer = h.work.filePath(QStringLiteral("edited.html"));
+    w->BtnHTMLSave()->click();
+    EXPECT_EQ(fileBytes(h.saveAnswer), PageDocument::SavedDocument(edited, h.settings, QStringLiteral("2.1")));
+
+    // Undoing the edit gives the generated page back exactly.
+    w->EdfProfile()->undo();
+    EXPECT_EQ(w->SourceText(), samplePage());
+    // A new page replaces the edits.
+    w->SetSource(QStringLiteral("<p>new</p>\r\n"));
+    EXPECT_EQ(w->SourceText(), QStringLiteral("<p>new</p>\r\n"));
+    w->close();
+}
+
+TEST(WndPreview, TabsRenderAnEditedSourceOnlyOnReturn)
+{
+    Harness h;
+    WndPreview* w = h.open();
+    w->SetSource(samplePage());
+    const QString first = w->RenderedDocument();
+    w->BtnNext()->click();
+    EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::SourceTab);
+    EXPECT_FALSE(w->SourceChanged());
+    EXPECT_FALSE(w->BtnNext()->isEnabled());
+    // Back without an edit: nothing is rendered again.
+    w->TabPanel1()->setCurrentIndex(WndPreview::PreviewTab);
+    EXPECT_EQ(w->RenderedDocument(), first);
+    EXPECT_TRUE(w->BtnNext()->isEnabled());
+    // Back after an edit: the edited text is rendered.
+    w->BtnNext()->click();
+    w->EdfProfile()->appendPlainText(QStringLiteral("<p>edited</p>"));
+    EXPECT_TRUE(w->SourceChanged());
+    w->TabPanel1()->setCurrentIndex(WndPreview::PreviewTab);
+    EXPECT_TRUE(w->RenderedDocument().contains(QStringLiteral("<p>edited</p></body></html>")));
+    EXPECT_TRUE(w->BtnNext()->isEnabled());
+    // A resize on the preview tab leaves the source unchanged and renders nothing.
+    const QString rendered = w->RenderedDocument();
+    w->resize(900, 600);
+    EXPECT_FALSE(w->SourceChanged());
+    EXPECT_EQ(w->RenderedDocument(), rendered);
+    EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::PreviewTab);
+    w->close();
+}
+
+TEST(WndPreview, KeysPressCloseAndNext)
+{
+    Harness h;
+    SingleWindow<WndPreview> preview([&] { return h.open(); });
+    WndPreview* w = preview.get();
+    w->SetSource(samplePage());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::SourceTab);
+    EXPECT_FALSE(w->BtnNext()->isEnabled());
+    QCoreApplication::sendEvent(w, &enter); // "Next" is disabled now: nothing happens
+    EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::SourceTab);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &escape);
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_EQ(preview.existing(), nullptr);
+}
+
+TEST(WndPreview, SaveDialogStartsInTheRightFolderAndRemembersIt)
+{
+    Harness h;
+    WndPreview* w = h.open();
+    w->SetSource(samplePage());
+    // Cancelled: nothing written, nothing remembered.
+    w->BtnHTMLSave()->click();
+    ASSERT_EQ(h.saveRequests.size(), 1);
+    const WndPreview::SaveRequest& r = h.saveRequests.constFirst();
+    EXPECT_EQ(r.initialDir, QDir(h.work.path()).absoluteFilePath(QStringLiteral("gpx")));
+    EXPECT_EQ(r.suggestedName, QStringLiteral("statistic.html"));
+    EXPECT_EQ(r.title, QStringLiteral("Save statistic file"));
+    EXPECT_EQ(r.prompt, QStringLiteral("Where to save the generated statistic file?"));
+    EXPECT_TRUE(r.filter.contains(QStringLiteral("*.html")));
+    EXPECT_TRUE(w->HTMLFile().isEmpty());
+    EXPECT_TRUE(h.settings.Settings_Get_String(0, QStringLiteral("InitialDirHTML")).isEmpty());
+
+    // A file that cannot be created: the message, and the folder is remembered.
+    QDir(h.work.path()).mkpath(QStringLiteral("pages/taken.html"));
+    h.saveAnswer = h.work.filePath(QStringLiteral("pages/taken.html"));
+    w->BtnHTMLSave()->click();
+    EXPECT_EQ(h.prompt.messages, QStringList{QStringLiteral("Error: Can't create the html file for output.")});
+    EXPECT_EQ(h.settings.Settings_Get_String(0, QStringLiteral("InitialDirHTML")),
+              QDir(h.work.path()).absoluteFilePath(QStringLiteral("pages")));
+    w->BtnHTMLSave()->click();
+    EXPECT_EQ(h.saveRequests.last().initialDir, QDir(h.work.path()).absoluteFilePath(QStringLiteral("pages")));
+    w->close();
+}
+
+TEST(WndPreview, OwnMapKeyGoesIntoSavedFilesOnly)
+{
+    Harness h;
+    h.settings.Settings_Set_Boolean(19, QStringLiteral("UseOwnGoogleAPIKey"), true);
+    h.settings.Settings_Set_String(19, QStringLiteral("GoogleAPIKey"), QStringLiteral("OwnKey42"));
+    WndPreview* w = h.open();
+    w->SetSource(samplePage());
+    h.saveAnswer = h.work.filePath(QStringLiteral("keyed.html"));
+    w->BtnHTMLSave()->click();
+    const QByteArray saved = fileBytes(h.saveAnswer);
+    EXPECT_TRUE(saved.contains("&sensor=false&key=OwnKey42'"));
+    EXPECT_FALSE(saved.contains(PageDocument::BuiltInMapKey));
+    EXPECT_TRUE(w->SourceText().contains(QLatin1String(PageDocument::BuiltInMapKey)));
+    EXPECT_TRUE(w->RenderedDocument().contains(QLatin1String(PageDocument::BuiltInMapKey)));
+    w->close();
+}
+
+TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
+{
+    struct Case {
+        const char* name;
+        bool html;
+        bool quit;
+        bool blocked; // a folder stands where the file should go
+        bool saved;
+        std::optional<int> exitCode;
+    };
+    const Case cases[] = {
+        {"--html", true, false, false, true, std::nullopt},
+        {"--quit", false, true, false, false, 0},
+        {"--html --quit", true, true, false, true, 0},
+        {"--html --quit, cannot write", true, true, true, false, 3},
+        {"--html, cannot write", true, false, true, false, 3},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.app.Flag_CmdLine = true;
+        h.app.Flag_CmdHTML = c.html;
+        h.app.Flag_CmdQuit = c.quit;
+        const QString file = h.work.filePath(QStringLiteral("CacheLedger.html"));
+        if (c.blocked)
+            QDir().mkpath(file);
+        SingleWindow<WndPreview> preview([&] { return h.open(); });
+        preview.get()->SetSource(h.app.StatisticBuffer);
+        EXPECT_EQ(h.exitCode, c.exitCode) << c.name;
+        EXPECT_TRUE(h.prompt.messages.isEmpty()) << c.name << ": no dialog waits";
+        EXPECT_EQ(h.errors.size(), c.blocked ? 1 : 0) << c.name;
+        if (c.saved)
+            EXPECT_EQ(fileBytes(file), PageDocument::SavedDocument(samplePage(), h.settings, QStringLiteral("2.1")))
+                << c.name;
+        else if (!c.blocked)
+            EXPECT_FALSE(QFile::exists(file)) << c.name;
+        // A run that ends shows no window; one that goes on shows the page.
+        EXPECT_EQ(preview.existing()->isVisible(), !c.exitCode.has_value()) << c.name;
+        if (c.html && !c.blocked) {
+            EXPECT_EQ(h.settings.Settings_Get_String(0, QStringLiteral("InitialDirHTML")),
+                      QDir(h.work.path()).absolutePath());
+            // A second page for the open window: no second save.
+            QFile::remove(file);
+            preview.get()->SetSource(QStringLiteral("<p>second</p>\r\n"));
+            EXPECT_FALSE(QFile::exists(file)) << c.name;
+            // After the window was closed, the next page opens it anew and saves again.
+            preview.existing()->close();
+            h.app.StatisticBuffer = QStringLiteral("<p>third</p>\r\n");
+            preview.get()->SetSource(h.app.StatisticBuffer);
+            EXPECT_TRUE(fileBytes(file).contains("<p>third</p>")) << c.name;
+        }
+        if (preview.existing())
+            preview.existing()->close();
+    }
+}
+
+TEST(WndPreview, LinksOpenInTheSystemBrowser)
+{
+    Harness h;
+    WndPreview* w = h.open();
+    w->SetSource(samplePage());
+    ASSERT_NE(w->SttLinkWebpage(), nullptr);
+    EXPECT_EQ(w->SttLinkWebpage()->text(), QStringLiteral("Open GC webpage in browser"));
+    EXPECT_EQ(w->SttLinkWebpage()->clURI(), QStringLiteral("https://www.geocaching.com/account/settings/profile"));
+
+    QWebEngineProfile profile;
+    TestPage page(&profile, h.opener);
+    const QUrl document = PreviewEngine::DocumentUrl(h.work.path());
+    page.setDocumentUrl(document);
+    QUrl anchor = document;
+    anchor.setFragment(QStringLiteral("s02"));
+    EXPECT_TRUE(page.acceptNavigationRequest(document, QWebEnginePage::NavigationTypeTyped, true));
+    EXPECT_TRUE(page.acceptNavigationRequest(anchor, QWebEnginePage::NavigationTypeLinkClicked, true));
+    EXPECT_TRUE(h.opener.opened.isEmpty());
+
+    const QUrl web(QStringLiteral("https://www.geocaching.com/geocache/GC12345"));
+    EXPECT_FALSE(page.acceptNavigationRequest(web, QWebEnginePage::NavigationTypeLinkClicked, true));
+    QUrl relative = document.resolved(QUrl(QStringLiteral("notes.html#top")));
+    EXPECT_FALSE(page.acceptNavigationRequest(relative, QWebEnginePage::NavigationTypeLinkClicked, true));
+    // Nothing but a click opens anything; a form or a redirect goes nowhere.
+    EXPECT_FALSE(page.acceptNavigationRequest(web, QWebEnginePage::NavigationTypeFormSubmitted, true));
+    EXPECT_FALSE(page.acceptNavigationRequest(QUrl(QStringLiteral("file:///etc/passwd")),
+                                              QWebEnginePage::NavigationTypeRedirect, true));
+    QUrl expectedFile = QUrl::fromLocalFile(QDir(h.work.path()).absoluteFilePath(QStringLiteral("notes.html")));
+    expectedFile.setFragment(QStringLiteral("top"));
+    EXPECT_EQ(h.opener.opened, (QList<QUrl>{web, expectedFile}));
+
+    // A link that asks for a new window: its address goes to the browser as well.
+    QWebEnginePage* popup = page.createWindow(QWebEnginePage::WebBrowserTab);
+    ASSERT_NE(popup, nullptr);
+    const QUrl other(QStringLiteral("https://example.invalid/other"));
+    popup->load(other);
+    ASSERT_TRUE(waitFor([&] { return h.opener.opened.size() == 3; }));
+    EXPECT_EQ(h.opener.opened.last(), other);
+    w->close();
+}
