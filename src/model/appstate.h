@@ -30,6 +30,4 @@ struct AppState {
     bool Flag_SettingsOpen = false; // the preferences window is open
     QString GCNickname;             // taken from the imported file
     QString GPXFile;                // path of the last imported file
-    QString ProxyUsername;
-    QString ProxyPassword;          // plain text, in memory only
 };
