@@ -1,5 +1,7 @@
 #include "app/core/apptexts.h"
 
+#include "app/core/windowtexts.h"
+
 #include <cstring>
 
 namespace AppTexts {
@@ -46,7 +48,7 @@ QString Text(const Lookup& lookup, const char* name)
 {
     const QString english = EnglishText(name);
     const QString key = QStringLiteral("App.") + QString::fromLatin1(name);
-    return lookup ? lookup(key, english) : english;
+    return lookup ? lookup(key, english) : WindowTexts::Get_LocalizedString(key, english);
 }
 
 } // namespace AppTexts

@@ -23,7 +23,7 @@ using Lookup = std::function<QString(const QString& key, const QString& english)
 // The English text of a constant; the empty text for an unknown name.
 QString EnglishText(const char* name);
 
-// The text of a constant through the lookup.
+// The text of a constant through the lookup; without one, through the window-text lookup.
 QString Text(const Lookup& lookup, const char* name);
 
 } // namespace AppTexts

@@ -110,6 +110,19 @@ void drawLedgerBars(QPainter& p, QRectF area)
     p.drawLine(area.bottomLeft() + QPointF(-4, 0.5), area.bottomRight() + QPointF(4, 0.5));
 }
 
+// Draws one line of text whose right end is at the right margin of the window.
+void drawRightAligned(QPainter& p, const QString& text, int pixelSize, bool bold, const QColor& colour,
+                      int baseline)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    p.setFont(font);
+    p.setPen(colour);
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    p.drawText(QPoint(kWidth - 10 - width, baseline), text);
+}
+
 QImage drawBackdrop()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
@@ -130,31 +143,16 @@ QImage drawBackdrop()
     drawLedgerBars(p, QRectF(60, 262, 96, 52));
     drawPin(p, QPointF(172, 238), 62);
 
-    // Right-hand column: name, tag line, and the captions of the links.
-    p.setPen(QColor(27, 94, 32));
-    QFont title(QStringLiteral("DejaVu Sans"));
-    title.setPixelSize(34);
-    title.setBold(true);
-    p.setFont(title);
-    p.drawText(QRect(290, 36, 212, 44), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("CacheLedger"));
-
-    QFont tag(QStringLiteral("DejaVu Sans"));
-    tag.setPixelSize(13);
-    p.setFont(tag);
-    p.setPen(QColor(76, 76, 76));
-    p.drawText(QRect(250, 80, 252, 20), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Statistics of your geocaching finds"));
+    // Right-hand column: name, tag line and the caption of the support link, each
+    // ending at the right margin whatever the font's width.
+    drawRightAligned(p, QStringLiteral("CacheLedger"), 30, true, QColor(27, 94, 32), 70);
+    drawRightAligned(p, QStringLiteral("Statistics of your geocaching finds"), 13, false, QColor(76, 76, 76), 96);
 
     p.setPen(QPen(QColor(150, 180, 150), 1));
     p.drawLine(QPointF(300, 112.5), QPointF(502, 112.5));
     p.drawLine(QPointF(300, 337.5), QPointF(502, 337.5));
 
-    QFont caption(QStringLiteral("DejaVu Sans"));
-    caption.setPixelSize(11);
-    caption.setBold(true);
-    p.setFont(caption);
-    p.setPen(QColor(96, 96, 96));
-    p.drawText(QRect(300, 132, 202, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Support"));
+    drawRightAligned(p, QStringLiteral("Support"), 11, true, QColor(96, 96, 96), 146);
     p.end();
     return image;
 }

@@ -1,6 +1,7 @@
 #include "windows/main/wndstatistics.h"
 
 #include "app/core/exitcodes.h"
+#include "app/core/windowtexts.h"
 #include "app/gui/mnumain.h"
 #include "model/appstate.h"
 #include "model/statisticsdata.h"
@@ -21,7 +22,7 @@ WndStatistics::WndStatistics(AppState& app, Settings& settings, StatisticsData& 
 
 void WndStatistics::Layout()
 {
-    setWindowTitle(QStringLiteral("Cache Ledger Tool (CacheLedger)"));
+    setWindowTitle(WndStatisticsTexts::LocWndTitle());
     setMenuBar(m_menu);
     // Title bar with a close button; resizable, but no maximize or minimize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
