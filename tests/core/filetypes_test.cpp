@@ -1,4 +1,5 @@
 #include "app/core/filetypes.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,4 +52,9 @@ TEST(FileTypes, AcceptedFileNames)
         SCOPED_TRACE(c.file);
         EXPECT_EQ(c.type->accepts(QString::fromLatin1(c.file)), c.accepted);
     }
+}
+
+TEST(FileTypes, SettingsImportDialogUsesTheSettingsType)
+{
+    EXPECT_EQ(Settings::PrefsFileFilter(), myFileType::DialogFilter({&myFileType::PREFS()}));
 }
