@@ -1,3 +1,5 @@
+#include "windows/previewengine.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -5,6 +7,9 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does: the preview's scheme, and no sandbox for the superuser.
+    PreviewEngine::Prepare();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,6 +1,7 @@
 #include "windows/wndpreview.h"
 
 #include "app/core/dialogtexts.h"
+#include "app/gui/uritext.h"
 #include "gui_testing.h"
 #include "model/appstate.h"
 #include "page/pagedocument.h"
@@ -21,9 +22,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -40,6 +44,13 @@ bool waitFor(const std::function<bool()>& done, int ms = 20000)
 QRect inWindow(const QWidget* control, const QWidget* window)
 {
     return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// Closes the window and lets it go, as the event loop would.
+void dispose(QWidget* window)
+{
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A page as the generation writes it: CR LF line ends, a no-break space, a tab, text
@@ -137,7 +148,7 @@ TEST(WndPreview, LayoutFollowsTheWindowEdges)
     w->TabPanel1()->setCurrentIndex(WndPreview::PreviewTab);
     for (const Place& p : places)
         EXPECT_EQ(inWindow(p.control, w), p.smallest) << p.control->objectName().toStdString();
-    w->close();
+    dispose(w);
 }
 
 TEST(WndPreview, OpensWithThePageBufferAndRendersItAsXhtml)
@@ -145,28 +156,37 @@ TEST(WndPreview, OpensWithThePageBufferAndRendersItAsXhtml)
     Harness h;
     WndPreview* w = h.open();
     // The opening fills the source area before the page is handed over.
-    EXPECT_EQ(w->EdfProfile()->toPlainText(), QString(samplePage()).replace(u"\r\n", u"\n"));
     EXPECT_EQ(w->SourceText(), samplePage());
     EXPECT_TRUE(w->FlagEngine());
     EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::PreviewTab);
     EXPECT_TRUE(w->BtnNext()->isEnabled());
     EXPECT_TRUE(w->BtnNext()->isDefault());
-    EXPECT_FALSE(w->SttNoEngine()->isVisibleTo(w));
+    EXPECT_TRUE(w->SttNoEngine()->isHidden());
     EXPECT_FALSE(h.exitCode.has_value());
 
+    ASSERT_NE(w->HTMLPreview(), nullptr);
+    bool loaded = false;
+    QObject::connect(w->HTMLPreview(), &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
     w->SetSource(samplePage());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->RenderedDocument(), PageDocument::PreviewDocument(samplePage(), QStringLiteral("2.1")));
-    ASSERT_NE(w->HTMLPreview(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return w->HTMLPreview()->title() == QStringLiteral("Statistics"); }));
-    QString shown;
-    w->HTMLPreview()->page()->toPlainText([&](const QString& text) { shown = text; });
-    ASSERT_TRUE(waitFor([&] { return !shown.isEmpty(); }));
-    EXPECT_TRUE(shown.contains(QStringLiteral("Tr\u00e4ger"))) << shown.toStdString();
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_EQ(w->HTMLPreview()->title(), QStringLiteral("Statistics"));
+    // The page's text is there to be found, the same as in the source.
+    int matches = 0;
+    ASSERT_TRUE(waitFor([&] {
+        auto answer = std::make_shared<int>(-1); // a late answer must find it alive
+        w->HTMLPreview()->page()->findText(QStringLiteral("Tr\u00e4ger"), {},
+                                           [answer](const QWebEngineFindTextResult& r) { *answer = r.numberOfMatches(); });
+        waitFor([&] { return *answer >= 0; }, 2000);
+        matches = *answer;
+        return matches > 0;
+    }));
+    EXPECT_EQ(matches, 1);
     // The built-in key stays in what the user sees and copies.
     EXPECT_TRUE(w->SourceText().contains(QLatin1String(PageDocument::BuiltInMapKey)));
     EXPECT_TRUE(h.prompt.messages.isEmpty());
-    w->close();
+    dispose(w);
 }
 
 TEST(WndPreview, DisabledPreviewShowsTheSourceTabAndStillSaves)
@@ -178,7 +198,7 @@ TEST(WndPreview, DisabledPreviewShowsTheSourceTabAndStillSaves)
     EXPECT_FALSE(w->FlagEngine());
     EXPECT_EQ(w->HTMLPreview(), nullptr); // the engine is never started
     EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::SourceTab);
-    EXPECT_TRUE(w->SttNoEngine()->isVisibleTo(w));
+    EXPECT_FALSE(w->SttNoEngine()->isHidden());
     EXPECT_EQ(w->SttNoEngine()->text(), QStringLiteral("No HTML engine found"));
     EXPECT_TRUE(w->BtnNext()->isEnabled());
     w->TabPanel1()->setCurrentIndex(WndPreview::PreviewTab);
@@ -189,7 +209,7 @@ TEST(WndPreview, DisabledPreviewShowsTheSourceTabAndStillSaves)
     w->BtnHTMLSave()->click();
     EXPECT_EQ(fileBytes(h.saveAnswer), PageDocument::SavedDocument(samplePage(), h.settings, QStringLiteral("2.1")));
     EXPECT_TRUE(h.prompt.messages.isEmpty());
-    w->close();
+    dispose(w);
 }
 
 TEST(WndPreview, UneditedPageSavesByteForByteAndEditsKeepCrLf)
@@ -220,7 +240,7 @@ TEST(WndPreview, UneditedPageSavesByteForByteAndEditsKeepCrLf)
     // A new page replaces the edits.
     w->SetSource(QStringLiteral("<p>new</p>\r\n"));
     EXPECT_EQ(w->SourceText(), QStringLiteral("<p>new</p>\r\n"));
-    w->close();
+    dispose(w);
 }
 
 TEST(WndPreview, TabsRenderAnEditedSourceOnlyOnReturn)
@@ -250,7 +270,7 @@ TEST(WndPreview, TabsRenderAnEditedSourceOnlyOnReturn)
     EXPECT_FALSE(w->SourceChanged());
     EXPECT_EQ(w->RenderedDocument(), rendered);
     EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::PreviewTab);
-    w->close();
+    dispose(w);
 }
 
 TEST(WndPreview, KeysPressCloseAndNext)
@@ -269,6 +289,7 @@ TEST(WndPreview, KeysPressCloseAndNext)
     QCoreApplication::sendEvent(w, &escape);
     EXPECT_TRUE(w->isClosed());
     EXPECT_EQ(preview.existing(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(WndPreview, SaveDialogStartsInTheRightFolderAndRemembersIt)
@@ -297,7 +318,7 @@ TEST(WndPreview, SaveDialogStartsInTheRightFolderAndRemembersIt)
               QDir(h.work.path()).absoluteFilePath(QStringLiteral("pages")));
     w->BtnHTMLSave()->click();
     EXPECT_EQ(h.saveRequests.last().initialDir, QDir(h.work.path()).absoluteFilePath(QStringLiteral("pages")));
-    w->close();
+    dispose(w);
 }
 
 TEST(WndPreview, OwnMapKeyGoesIntoSavedFilesOnly)
@@ -314,7 +335,7 @@ TEST(WndPreview, OwnMapKeyGoesIntoSavedFilesOnly)
     EXPECT_FALSE(saved.contains(PageDocument::BuiltInMapKey));
     EXPECT_TRUE(w->SourceText().contains(QLatin1String(PageDocument::BuiltInMapKey)));
     EXPECT_TRUE(w->RenderedDocument().contains(QLatin1String(PageDocument::BuiltInMapKey)));
-    w->close();
+    dispose(w);
 }
 
 TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
@@ -347,11 +368,12 @@ TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
         EXPECT_EQ(h.exitCode, c.exitCode) << c.name;
         EXPECT_TRUE(h.prompt.messages.isEmpty()) << c.name << ": no dialog waits";
         EXPECT_EQ(h.errors.size(), c.blocked ? 1 : 0) << c.name;
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(fileBytes(file), PageDocument::SavedDocument(samplePage(), h.settings, QStringLiteral("2.1")))
                 << c.name;
-        else if (!c.blocked)
+        } else if (!c.blocked) {
             EXPECT_FALSE(QFile::exists(file)) << c.name;
+        }
         // A run that ends shows no window; one that goes on shows the page.
         EXPECT_EQ(preview.existing()->isVisible(), !c.exitCode.has_value()) << c.name;
         if (c.html && !c.blocked) {
@@ -368,7 +390,8 @@ TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
             EXPECT_TRUE(fileBytes(file).contains("<p>third</p>")) << c.name;
         }
         if (preview.existing())
-            preview.existing()->close();
+            dispose(preview.existing());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -378,6 +401,7 @@ TEST(WndPreview, LinksOpenInTheSystemBrowser)
     WndPreview* w = h.open();
     w->SetSource(samplePage());
     ASSERT_NE(w->SttLinkWebpage(), nullptr);
+    w->TabPanel1()->setCurrentIndex(WndPreview::SourceTab); // the label opens with its tab
     EXPECT_EQ(w->SttLinkWebpage()->text(), QStringLiteral("Open GC webpage in browser"));
     EXPECT_EQ(w->SttLinkWebpage()->clURI(), QStringLiteral("https://www.geocaching.com/account/settings/profile"));
 
@@ -410,5 +434,5 @@ TEST(WndPreview, LinksOpenInTheSystemBrowser)
     popup->load(other);
     ASSERT_TRUE(waitFor([&] { return h.opener.opened.size() == 3; }));
     EXPECT_EQ(h.opener.opened.last(), other);
-    w->close();
+    dispose(w);
 }

@@ -135,8 +135,9 @@ TEST(WndSettings, BuildsItsTwoPagesAndEveryControlInPlace)
     for (const Place& p : places) {
         EXPECT_EQ(QRect(p.control->mapTo(w, QPoint(0, 0)), p.control->size()), p.rect)
             << p.control->objectName().toStdString();
-        if (!p.caption.isEmpty())
+        if (!p.caption.isEmpty()) {
             EXPECT_EQ(text(p.control), p.caption) << p.control->objectName().toStdString();
+        }
     }
     w->TabPanel1()->setCurrentIndex(1);
     const Place page2[] = {
@@ -149,8 +150,9 @@ TEST(WndSettings, BuildsItsTwoPagesAndEveryControlInPlace)
     for (const Place& p : page2) {
         EXPECT_EQ(QRect(p.control->mapTo(w, QPoint(0, 0)), p.control->size()), p.rect)
             << p.control->objectName().toStdString();
-        if (!p.caption.isEmpty())
+        if (!p.caption.isEmpty()) {
             EXPECT_EQ(text(p.control), p.caption);
+        }
     }
     EXPECT_EQ(w->Pum_00_UpdateInterval()->count(), 3);
     EXPECT_EQ(w->Pum_00_UpdateInterval()->itemText(0), QStringLiteral("Daily"));

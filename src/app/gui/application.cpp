@@ -28,15 +28,18 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
       m_environment(std::move(environment)),
       m_prompt(chooseService<Prompt, MessageBoxPrompt>(services.prompt, m_ownPrompt, m_state)),
       m_secrets(chooseService<SecretStore, KeychainStore>(services.secrets, m_ownSecrets)),
-      m_opener(chooseService<UrlOpener, DesktopUrlOpener>(services.opener, m_ownOpener))
+      m_opener(chooseService<UrlOpener, DesktopUrlOpener>(services.opener, m_ownOpener)),
+      m_settingsWindow([this] { return new WndSettings(m_state, m_settings, m_prompt); })
 {
     m_menu = new MnuMain;
     m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
+    m_menu->bind(QStringLiteral("MnuPrefs"), this, [this] { return _MnuPrefs_Action(); });
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
 }
 
 Application::~Application()
 {
+    delete m_settingsWindow.existing();
     delete m_about;
     delete m_mainWindow;
     // Until the main window takes it over, the menu bar is the application's own.
@@ -75,6 +78,15 @@ bool Application::_MnuAbout_Action()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+    return true;
+}
+
+bool Application::_MnuPrefs_Action()
+{
+    WndSettings* dialog = m_settingsWindow.get();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
     return true;
 }
 

@@ -17,6 +17,8 @@
 #include "app/gui/mnumain.h"
 #include "app/gui/wndabout.h"
 #include "windows/main/wndstatistics.h"
+#include "windows/singlewindow.h"
+#include "windows/wndsettings.h"
 
 class Prompt;
 class SecretStore;
@@ -50,6 +52,8 @@ public:
     void Event_EnableMenuItems();
     // Shows the about window, or brings the open one to the front.
     bool _MnuAbout_Action();
+    // Shows the preferences dialog, not modal, or brings the open one to the front.
+    bool _MnuPrefs_Action();
     // A modal warning box with an OK button (standard error in a "--quit" run).
     void ShowError(const QString& message);
 
@@ -60,6 +64,8 @@ public:
     MnuMain* menu() const { return m_menu; }
     WndStatistics* mainWindow() const { return m_mainWindow; }
     clWndAbout* aboutWindow() const { return m_about; }
+    // The open preferences dialog, or null.
+    WndSettings* settingsWindow() const { return m_settingsWindow.existing(); }
 
 private:
     App::StartupEnvironment m_environment;
@@ -79,4 +85,5 @@ private:
     QPointer<MnuMain> m_menu;
     QPointer<WndStatistics> m_mainWindow;
     QPointer<clWndAbout> m_about;
+    SingleWindow<WndSettings> m_settingsWindow;
 };

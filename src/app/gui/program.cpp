@@ -2,6 +2,7 @@
 
 #include "app/core/version.h"
 #include "app/gui/application.h"
+#include "windows/previewengine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,9 +46,9 @@ void endOnTerminationSignals(QObject* context)
 
 int runProgram(int argc, char** argv)
 {
-    // The HTML viewer's sandbox cannot run as root; everyone else keeps it.
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The HTML viewer's own scheme, and its sandbox off only for the superuser (where
+    // it cannot run); both before the application exists.
+    PreviewEngine::Prepare();
     // The HTML viewer needs shared GL contexts, set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
