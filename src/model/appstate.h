@@ -24,4 +24,9 @@ struct AppState {
     bool Flag_CmdRequest = false;
     bool Flag_CmdQuit = false;
     bool Flag_IgnoreAction = false;
+
+    // The last import: the file that loaded (the archive itself for a ZIP) and the
+    // user's nickname, taken from the first finder in that file.
+    QString GPXFile;
+    QString GCNickname;
 };
