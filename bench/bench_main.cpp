@@ -28,10 +28,9 @@ namespace {
 
 class SilentPrompt : public Prompt {
 public:
-    void message(const QString& text, bool) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    void message(const QString& text, Icon) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
     bool askYesNo(const QString&) override { return true; }
-    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return QString(); }
-    QString chooseSaveFile(const QString&, const QString&) override { return QString(); }
+    QString chooseOpenFile(const QString&, const QString&) override { return QString(); }
 };
 
 long peakMemoryKiB()

@@ -1,7 +1,7 @@
 #include "import/csvexport.h"
 
 #include "import/cachecodes.h"
-#include "import/importdeps.h"
+#include "model/tools.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
@@ -15,7 +15,7 @@ namespace {
 // Entities back to characters, and no ";" left that would split the field.
 QString cleaned(const QString& text)
 {
-    QString plain = pending::Conv_HTMLToString(text);
+    QString plain = Tools::Conv_HTMLToString(text);
     plain.replace(u';', u'#');
     return plain;
 }
@@ -68,14 +68,13 @@ bool ExportFindsCSV(const StatisticsData& data, const QString& path, QString* er
 
 bool _AppMnuFileAppExportCSV_Action(const StatisticsData& data, Prompt& prompt)
 {
-    const QString path = prompt.chooseSaveFile(LocExportCSVTitle, LocExportCSVName);
+    const QString path = prompt.chooseSaveFile(LocExportCSVName);
     if (path.isEmpty())
         return true;
     QString error;
     if (!ExportFindsCSV(data, path, &error))
-        prompt.message(QStringLiteral("Error: can't write the file ") + path + QStringLiteral(" (") + error
-                           + QStringLiteral(")."),
-                       true);
+        prompt.error(QStringLiteral("Error: can't write the file ") + path + QStringLiteral(" (") + error
+                     + QStringLiteral(")."));
     return true;
 }
 

@@ -10,7 +10,6 @@ struct StatisticsData;
 
 namespace Import {
 
-inline const QString LocExportCSVTitle = QStringLiteral("Export finds as CSV...");
 inline const QString LocExportCSVName = QStringLiteral("FindsExport.csv");
 
 // The whole file: header and one line per find, UTF-8, lines ending in CR LF.

@@ -2,6 +2,9 @@
 
 #include "import/gpxload.h"
 #include "import/importreset.h"
+#include "app/core/exitcodes.h"
+#include "app/core/filetypes.h"
+#include "app/core/windowtexts.h"
 #include "model/appstate.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
@@ -22,7 +25,7 @@ void report(const AppState& app, Prompt& prompt, const QString& text, int exitCo
     if (app.Flag_CmdQuit)
         outcome.exitCode = exitCode;
     else
-        prompt.message(text, true);
+        prompt.error(text);
 }
 
 QString initialFolder(const Settings& settings)
@@ -50,13 +53,15 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
 
     QString path = file;
     if (path.isEmpty())
-        path = prompt.chooseOpenFile(LocSelectGPX, initialFolder(settings), GpxImportFilter);
+        path = prompt.chooseOpenFileTitled(WndStatisticsTexts::LocSelectGPX(),
+                                           myFileType::DialogFilter({&myFileType::GPX(), &myFileType::ZIP()}),
+                                           initialFolder(settings));
     std::unique_ptr<GpxContent> content;
     if (!path.isEmpty())
         content = GPX_OpenContent(data, path);
     if (!content || !data.GPX_MemoryOK) {
         outcome.status = ImportStatus::OpenFailed;
-        report(app, prompt, LocErrorOpenGPX, kExitCannotOpen, outcome);
+        report(app, prompt, WndStatisticsTexts::LocErrorOpenGPX(), ExitCode::CannotOpen, outcome);
         return outcome;
     }
     data.GPX_MemoryOffset = 0;
@@ -79,19 +84,19 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
         // The file could not be read to its end: reported like a file that cannot be
         // opened; nothing of it is kept.
         outcome.status = ImportStatus::OpenFailed;
-        report(app, prompt, LocErrorOpenGPX, kExitCannotOpen, outcome);
+        report(app, prompt, WndStatisticsTexts::LocErrorOpenGPX(), ExitCode::CannotOpen, outcome);
     } else if (data.GPX_ImportOK && data.CountFounds > 0) {
         outcome.status = ImportStatus::Done;
         Import_Done(data, app, hooks, outcome);
     } else if (data.GPX_ImportOK) {
         data.GPX_ImportOK = false;
         outcome.status = ImportStatus::NoFinds;
-        report(app, prompt, Loc_Error_NoFinds, kExitNoFinds, outcome);
+        report(app, prompt, WndStatisticsTexts::Loc_Error_NoFinds(), ExitCode::NoFinds, outcome);
     } else {
         outcome.status = ImportStatus::WrongFile;
-        report(app, prompt, Loc_Error_WrongFile, kExitWrongFile, outcome);
+        report(app, prompt, WndStatisticsTexts::Loc_Error_WrongFile(), ExitCode::WrongFile, outcome);
         outcome.statusChanged = true;
-        outcome.statusText = LocImportNone;
+        outcome.statusText = WndStatisticsTexts::LocImportNone();
         outcome.statusColor = 0x800000;
     }
 
@@ -105,7 +110,7 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
 void Import_Done(StatisticsData& data, const AppState& app, const ImportHooks& hooks, ImportOutcome& outcome)
 {
     outcome.statusChanged = true;
-    outcome.statusText = LocActualGPX + u' ' + data.GPXNickname + QStringLiteral(" (") + data.GPXDate + u')';
+    outcome.statusText = WndStatisticsTexts::LocActualGPX() + u' ' + data.GPXNickname + QStringLiteral(" (") + data.GPXDate + u')';
     outcome.statusColor = 0x006400;
     data.GPX_ImportCalculated = false;
     if ((app.Flag_CmdHTML || app.Flag_CmdUpload) && hooks.createStatistic)

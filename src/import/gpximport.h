@@ -17,24 +17,6 @@ struct StatisticsData;
 
 namespace Import {
 
-inline const QString LocSelectGPX = QStringLiteral("Please select your 'my finds' gpx file");
-inline const QString LocErrorOpenGPX = QStringLiteral("Error: can't open the my finds gpx file.");
-inline const QString Loc_Error_WrongFile = QStringLiteral(
-    "Incorrect file: Please select the special 'my finds' gpx file as querys don't contain all finds. (Use the "
-    "button 'Add to queue' below the main query list)");
-inline const QString Loc_Error_NoFinds = QStringLiteral("Error: Can't find any log entry in the file.");
-inline const QString LocImportNone = QStringLiteral("Actual GPX: -none-");
-inline const QString LocActualGPX = QStringLiteral("Actual GPX:");
-inline const QString LocDataReadInNew = QStringLiteral("Import new gpx");
-// Filter of the open dialog: both kinds together first, then each alone.
-inline const QString GpxImportFilter =
-    QStringLiteral("GPX or ZIP files (*.gpx *.zip);;GPX files (*.gpx);;ZIP files (*.zip)");
-
-// Exit codes that a "--quit" run ends with when the import fails.
-constexpr int kExitNoFinds = 10;
-constexpr int kExitWrongFile = 11;
-constexpr int kExitCannotOpen = 12;
-
 struct ImportHooks {
     std::function<void()> showBusy;        // before the reset and the scan
     std::function<void()> hideBusy;        // after the outcome has been reported
@@ -51,12 +33,14 @@ enum class ImportStatus {
 
 struct ImportOutcome {
     ImportStatus status = ImportStatus::OpenFailed;
-    // With "--quit", the code the program ends with (10, 11 or 12); 0 otherwise.
+    // With "--quit", the code the program ends with (ExitCode::NoFinds, WrongFile or
+    // CannotOpen); 0 otherwise.
     int exitCode = 0;
     // The content was loaded, so the previous import was reset ("Next ->" stays
     // disabled unless status is Done).
     bool loaded = false;
-    // New caption and colour (0xRRGGBB) of the import status label, when it changes.
+    // New caption and colour (0xRRGGBB) of the import status label, when it changes;
+    // after a successful import the import button's caption becomes LocDataReadInNew.
     bool statusChanged = false;
     QString statusText;
     quint32 statusColor = 0;

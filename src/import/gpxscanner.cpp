@@ -2,12 +2,15 @@
 
 #include "import/cachecodes.h"
 #include "import/gpxlinereader.h"
-#include "import/importdeps.h"
 #include "import/importreset.h"
 #include "import/isodate.h"
 #include "import/logtext.h"
 #include "model/appstate.h"
+#include "app/core/windowtexts.h"
+#include "model/cacheledger.h"
+#include "model/homes.h"
 #include "model/prompt.h"
+#include "model/tools.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 #include "settings/settings.h"
@@ -245,7 +248,7 @@ QString storedHtml(const QString& text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 0x80 || c == u'<' || c == u'>' || c == u'"')
-            return pending::Conv_StringToHTML(text, true);
+            return Tools::Conv_StringToHTML(text, true);
     }
     return text;
 }
@@ -379,9 +382,9 @@ void Scanner::run()
         return;
 
     if (!m_app.Flag_CmdQuit && !m_implausible.isEmpty())
-        m_prompt.message(implausibleDatesSummary(m_implausible), true);
+        m_prompt.error(implausibleDatesSummary(m_implausible));
     if (m_attributeWarning)
-        m_prompt.message(Loc_Warning_AttributeError, true);
+        m_prompt.error(WndStatisticsTexts::Loc_Warning_AttributeError());
     d.GPX_ImportOK = true;
 }
 
@@ -674,8 +677,8 @@ void Scanner::addFindRecord(quint32 words)
     d.ArrayFoundAttributes.append(m_version101 ? m_attributes : std::array<qint8, kAttributeSlots>{});
     m_attributes.fill(0);
 
-    const auto home = pending::Get_HomeForDate(m_app, m_log.date);
-    d.ArrayFoundDistance.append(home >= 0 ? pending::CalcDistance(m_settings, m_app.HomeLatitude[home],
+    const int home = Get_HomeForDate(m_app, m_log.date);
+    d.ArrayFoundDistance.append(home >= 0 ? Tools::CalcDistance(m_settings, m_app.HomeLatitude[home],
                                                                    m_app.HomeLongitude[home], m_cache.latitude,
                                                                    m_cache.longitude)
                                           : -1.0);
@@ -687,7 +690,7 @@ void Scanner::addFindRecord(quint32 words)
     d.ArrayFoundContainer.append(m_cache.container);
 
     const double points =
-        pending::Get_clPoints_TypeDT(m_cache.type, m_cache.difficulty / 2.0, m_cache.terrain / 2.0);
+        CacheLedger::Get_clPoints_TypeDT(m_cache.type, m_cache.difficulty / 2.0, m_cache.terrain / 2.0);
     d.ArrayFoundPoints.append(points);
     d.CachingPoints += points;
 

@@ -32,7 +32,4 @@ void GPX_ScanContent(StatisticsData& data, AppState& app, const Settings& settin
 // entries are "code" and "date as read" pairs in file order.
 QString implausibleDatesSummary(const QVector<std::pair<QString, QString>>& entries);
 
-inline const QString Loc_Warning_AttributeError =
-    QStringLiteral("Warning: Malformed gpx file. Some cache attribute ids are missing!");
-
 } // namespace Import

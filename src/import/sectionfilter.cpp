@@ -1,6 +1,6 @@
 #include "import/sectionfilter.h"
 
-#include "import/importdeps.h"
+#include "model/cacheledger.h"
 #include "model/statisticsdata.h"
 #include "settings/settings.h"
 
@@ -13,10 +13,10 @@ bool Check_VirtualLocationless(const StatisticsData& data, const Settings& setti
     static const QString kLocationless = QStringLiteral("IncludeLocationless");
     bool counts = true;
     // A missing switch means "included"; a present one only when it reads true.
-    if (settings.hasKey(section, kVirtual) && pending::Get_Cache_IsVirtual(data, findIndex)
+    if (settings.hasKey(section, kVirtual) && CacheLedger::Get_Cache_IsVirtual(data, findIndex)
         && !settings.Settings_Get_Boolean(section, kVirtual))
         counts = false;
-    if (settings.hasKey(section, kLocationless) && pending::Get_Cache_IsLocationless(data, findIndex)
+    if (settings.hasKey(section, kLocationless) && CacheLedger::Get_Cache_IsLocationless(data, findIndex)
         && !settings.Settings_Get_Boolean(section, kLocationless))
         counts = false;
     return counts;

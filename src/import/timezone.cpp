@@ -1,8 +1,8 @@
 #include "import/timezone.h"
 
-#include "import/importdeps.h"
 #include "import/isodate.h"
 #include "model/appstate.h"
+#include "model/homes.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 
@@ -33,10 +33,10 @@ void GPX_CorrectLogDates(StatisticsData& data, const AppState& app)
     int latestYear = data.Years.lastYear;
     for (quint32 i = 0; i < data.CountFounds; ++i) {
         const QString& dateText = data.ArrayFoundDate[i];
-        const auto home = pending::Get_HomeForDate(app, dateText);
+        const int home = Get_HomeForDate(app, dateText);
         if (home < 0 || home >= app.HomeTZ.size())
             continue;
-        const qint64 tz = qint64(std::trunc(double(app.HomeTZ[home])));
+        const qint64 tz = app.HomeTZ[home];
         if (tz == 0)
             continue;
         const QDate date = parseIsoDate(dateText);

@@ -1,18 +1,46 @@
 #pragma once
-// The one way core code talks to the user: message boxes, yes/no questions and file
-// dialogs. The GUI shows real dialogs; tests answer from a script; command-line runs
-// print to standard error and never wait for a click.
+// Every message, yes/no question and file choice that the program puts to the user
+// goes through this interface, so that the windows answer them with dialogs, tests
+// answer them from a script and command-line runs never wait for a click.
 
 #include <QString>
 
 class Prompt {
 public:
+    enum class Icon { None, Warning, Question };
+
     virtual ~Prompt() = default;
-    // A modal message; warning adds the warning icon.
-    virtual void message(const QString& text, bool warning = false) = 0;
-    // A yes/no question; true on Yes.
-    virtual bool askYesNo(const QString& text) = 0;
-    // The chosen file, or an empty text when the user cancels.
-    virtual QString chooseOpenFile(const QString& title, const QString& initialDir, const QString& filter) = 0;
-    virtual QString chooseSaveFile(const QString& title, const QString& suggestedName) = 0;
+
+    // A modal message with one OK button.
+    virtual void message(const QString& text, Icon icon = Icon::None) = 0;
+    // A message with the warning icon.
+    void error(const QString& text) { message(text, Icon::Warning); }
+    // A modal question with the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& question) = 0;
+    // The open-file dialog limited by a name filter such as "text/prefs (*.pref *.ini *.conf)";
+    // the chosen path, or an empty text when the user cancels.
+    virtual QString chooseOpenFile(const QString& filter, const QString& initialDir = QString()) = 0;
+    // The same dialog with its own window title; without a titled dialog, the plain one.
+    virtual QString chooseOpenFileTitled(const QString& title, const QString& filter, const QString& initialDir)
+    {
+        Q_UNUSED(title);
+        return chooseOpenFile(filter, initialDir);
+    }
+    // The save-file dialog proposing a file name; the chosen path, or an empty text
+    // when the user cancels (or where no dialog can be shown).
+    virtual QString chooseSaveFile(const QString& suggestedName, const QString& initialDir = QString())
+    {
+        Q_UNUSED(suggestedName);
+        Q_UNUSED(initialDir);
+        return QString();
+    }
+};
+
+// For runs with "--quit": messages go to standard error, questions are answered
+// No and no file is chosen, so the run never blocks on a dialog.
+class StderrPrompt : public Prompt {
+public:
+    void message(const QString& text, Icon icon = Icon::None) override;
+    bool askYesNo(const QString& question) override;
+    QString chooseOpenFile(const QString& filter, const QString& initialDir = QString()) override;
 };

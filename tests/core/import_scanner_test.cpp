@@ -179,7 +179,8 @@ TEST(ImportScanner, MyFinds101FillsTheFindRecord)
     EXPECT_EQ(s.prompt.messages[0],
               QStringLiteral("Please check your log for cache GC1003 as the supposed log date is 1999-12-31. "
                              "Fallback to 2015-01-01 as this log date is not possible."));
-    EXPECT_EQ(s.prompt.messages[1], Loc_Warning_AttributeError);
+    EXPECT_EQ(s.prompt.messages[1],
+              QStringLiteral("Warning: Malformed gpx file. Some cache attribute ids are missing!"));
 }
 
 TEST(ImportScanner, WritersAndVersionsAreRecognised)

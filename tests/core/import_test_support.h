@@ -12,21 +12,25 @@
 
 class RecordingPrompt : public Prompt {
 public:
-    void message(const QString& text, bool) override { messages.append(text); }
+    void message(const QString& text, Icon) override { messages.append(text); }
     bool askYesNo(const QString& text) override
     {
         questions.append(text);
         return answerYes;
     }
-    QString chooseOpenFile(const QString& title, const QString& initialDir, const QString&) override
+    QString chooseOpenFile(const QString& filter, const QString& initialDir) override
+    {
+        return chooseOpenFileTitled(QString(), filter, initialDir);
+    }
+    QString chooseOpenFileTitled(const QString& title, const QString& filter, const QString& initialDir) override
     {
         openTitles.append(title);
+        openFilters.append(filter);
         openDirs.append(initialDir);
         return openAnswer;
     }
-    QString chooseSaveFile(const QString& title, const QString& suggestedName) override
+    QString chooseSaveFile(const QString& suggestedName, const QString&) override
     {
-        saveTitles.append(title);
         saveSuggestions.append(suggestedName);
         return saveAnswer;
     }
@@ -35,7 +39,7 @@ public:
     QStringList questions;
     QStringList openTitles;
     QStringList openDirs;
-    QStringList saveTitles;
+    QStringList openFilters;
     QStringList saveSuggestions;
     bool answerYes = true;
     QString openAnswer;
