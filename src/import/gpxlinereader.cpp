@@ -70,6 +70,12 @@ inline quint64 flagBytes(quint64 word, char c)
     return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
+// Flags of flagBytes counted without a population-count instruction.
+inline qint64 countFlags(quint64 flags)
+{
+    return qint64(((flags >> 7) * kOnes) >> 56);
+}
+
 struct FieldCounts {
     qint64 lf = 1;
     qint64 cr = 1;
@@ -91,9 +97,9 @@ FieldCounts countFields(const char* begin, const char* end)
             const quint64 w = loadWord(begin + i);
             const quint64 crs = flagBytes(w, '\r');
             const quint64 lfs = flagBytes(w, '\n');
-            lf += std::popcount(lfs);
-            cr += std::popcount(crs);
-            pairs += std::popcount(((crs << 8) | carry) & lfs);
+            lf += countFlags(lfs);
+            cr += countFlags(crs);
+            pairs += countFlags(((crs << 8) | carry) & lfs);
             carry = (crs >> 56) & 0x80;
         }
         afterCR = carry != 0;

@@ -206,9 +206,43 @@ Bytes dropFirst(Bytes text, qsizetype count)
     return count >= text.size() ? Bytes() : text.sliced(count);
 }
 
+// A short cut text in a stack buffer, for tests and numbers that keep no string;
+// long or non-ASCII texts take the general path.
+class ShortText {
+public:
+    ShortText(Bytes text, qsizetype skip, qsizetype drop)
+    {
+        const qsizetype count = text.size() - skip - drop;
+        if (count <= 0)
+            return;
+        if (count <= qsizetype(sizeof m_buffer / sizeof m_buffer[0])) {
+            bool ascii = true;
+            for (qsizetype i = 0; i < count && ascii; ++i) {
+                const unsigned char c = static_cast<unsigned char>(text[skip + i]);
+                ascii = c < 0x80;
+                m_buffer[i] = char16_t(c);
+            }
+            if (ascii) {
+                m_view = QStringView(m_buffer, count);
+                return;
+            }
+        }
+        m_heap = cutChars(text, skip, drop);
+        m_view = m_heap;
+    }
+    ShortText(const ShortText&) = delete;
+    ShortText& operator=(const ShortText&) = delete;
+    QStringView view() const { return m_view; }
+
+private:
+    char16_t m_buffer[64];
+    QString m_heap;
+    QStringView m_view;
+};
+
 double numberOf(Bytes text)
 {
-    return leadingNumber(QString::fromLatin1(text.first(std::min<qsizetype>(text.size(), 64))));
+    return leadingNumber(ShortText(text.first(std::min<qsizetype>(text.size(), 64)), 0, 0).view());
 }
 
 Bytes trimBytes(Bytes text)
@@ -278,7 +312,6 @@ struct LogValues {
     QString logId;
     QString logText;
     bool inText = false;
-    QString logType;
     bool isFind = false;
     QString date;
     QString time;
@@ -331,7 +364,8 @@ private:
     LogValues m_log;
     std::array<qint8, kAttributeSlots> m_attributes{};
     bool m_attributeWarning = false;
-    QHash<QString, quint32> m_ownerIndex;
+    QHash<QString, quint32> m_ownerIndex; // folded owner name -> owner table index
+    QHash<QString, quint32> m_ownerExact; // owner name as met -> owner table index
     QVector<std::pair<QString, QString>> m_implausible;
 };
 
@@ -500,8 +534,12 @@ void Scanner::insideWaypoint(Bytes line)
     case Tag::LogStart: {
         // Every log starts from clean values, so a log never inherits another's.
         m_log = LogValues();
-        const QString id = cutChars(line, 21, 2);
-        m_log.logId = (QStringLiteral("000000000000") + id).right(12);
+        // Zero-padded on the left to 12 digits; a longer id keeps its last 12.
+        const ShortText id(line, 21, 2);
+        const QStringView digits = id.view().size() > 12 ? id.view().last(12) : id.view();
+        QString logId(12 - digits.size(), u'0');
+        logId += digits;
+        m_log.logId = logId;
         m_inLog = true;
         break;
     }
@@ -533,24 +571,23 @@ void Scanner::insideWaypoint(Bytes line)
             m_cache.name = cutChars(line, 18, 19);
             break;
         case Tag::Type: {
-            const QString type = cutChars(line, 18, 19);
+            const ShortText type(line, 18, 19);
             if (!m_inLog) {
-                m_cache.type = Get_CacheType(type, m_cache.lostAndFound);
+                m_cache.type = Get_CacheType(type.view(), m_cache.lostAndFound);
             } else {
-                m_log.logType = type;
-                m_log.isFind = textEquals(type, u"Found it") || textEquals(type, u"Attended")
-                    || textEquals(type, u"Webcam Photo Taken");
+                m_log.isFind = textEquals(type.view(), u"Found it") || textEquals(type.view(), u"Attended")
+                    || textEquals(type.view(), u"Webcam Photo Taken");
             }
             break;
         }
         case Tag::Container:
-            m_cache.container = Get_CacheContainer(cutChars(line, 23, 24));
+            m_cache.container = Get_CacheContainer(ShortText(line, 23, 24).view());
             break;
         case Tag::Difficulty:
-            m_cache.difficulty = ratingTimesTwo(leadingNumber(cutChars(line, 24, 25)));
+            m_cache.difficulty = ratingTimesTwo(leadingNumber(ShortText(line, 24, 25).view()));
             break;
         case Tag::Terrain:
-            m_cache.terrain = ratingTimesTwo(leadingNumber(cutChars(line, 21, 22)));
+            m_cache.terrain = ratingTimesTwo(leadingNumber(ShortText(line, 21, 22).view()));
             break;
         case Tag::Country:
             m_cache.country = storedHtml(cutChars(line, 21, 22)).trimmed();
@@ -638,9 +675,15 @@ void Scanner::addFindRecord(quint32 words)
         m_log.time = QStringLiteral("00:00:00");
     }
 
-    const QString ownerKey = textKey(m_cache.ownerName);
-    const auto known = m_ownerIndex.constFind(ownerKey);
-    if (known != m_ownerIndex.constEnd()) {
+    // Owners are told apart ignoring letter case; the spelling met first is looked up
+    // as it stands before its folded form is made.
+    auto known = m_ownerExact.constFind(m_cache.ownerName);
+    if (known == m_ownerExact.constEnd()) {
+        const auto folded = m_ownerIndex.constFind(textKey(m_cache.ownerName));
+        if (folded != m_ownerIndex.constEnd())
+            known = m_ownerExact.insert(m_cache.ownerName, *folded);
+    }
+    if (known != m_ownerExact.constEnd()) {
         ++d.ArrayOwnersCount[*known];
     } else {
         const quint32 index = d.CountOwners;
@@ -652,7 +695,8 @@ void Scanner::addFindRecord(quint32 words)
         d.ArrayOwnersName.append(m_cache.ownerName);
         d.ArrayOwnersID.append(m_cache.ownerId);
         d.ArrayOwnersCount.append(1);
-        m_ownerIndex.insert(ownerKey, index);
+        m_ownerIndex.insert(textKey(m_cache.ownerName), index);
+        m_ownerExact.insert(m_cache.ownerName, index);
         ++d.CountOwners;
     }
 
@@ -682,7 +726,12 @@ void Scanner::addFindRecord(quint32 words)
                                                                    m_app.HomeLongitude[home], m_cache.latitude,
                                                                    m_cache.longitude)
                                           : -1.0);
-    d.ArrayFoundSortID.append(m_log.date + u':' + m_log.logId);
+    QString sortId;
+    sortId.reserve(m_log.date.size() + 1 + m_log.logId.size());
+    sortId += m_log.date;
+    sortId += u':';
+    sortId += m_log.logId;
+    d.ArrayFoundSortID.append(sortId);
     d.ArrayFoundDifficulty.append(m_cache.difficulty);
     d.ArrayFoundTerrain.append(m_cache.terrain);
     d.ArrayFoundCountry.append(m_cache.country);
@@ -728,6 +777,7 @@ void Scanner::clearFindArrays()
     d.CountFounds = 0;
     d.CountOwners = 0;
     m_ownerIndex.clear();
+    m_ownerExact.clear();
 }
 
 // The arrays keep at least one (zero) element, as before any import.

@@ -51,8 +51,16 @@ void GPX_CorrectLogDates(StatisticsData& data, const AppState& app)
         // Nothing is counted before the first calendar year; such a find keeps its date.
         if (shifted < firstDay)
             continue;
-        data.ArrayFoundDate[i] = isoDateText(shifted);
-        data.ArrayFoundTime[i] = (QStringLiteral("00") + numberText(double(hour), 0)).right(2) + time.right(6);
+        if (days != 0)
+            data.ArrayFoundDate[i] = isoDateText(shifted);
+        // Two digits of the hour, then minutes and seconds as they were.
+        const QStringView tail = QStringView(time).right(6);
+        QString shiftedTime;
+        shiftedTime.reserve(2 + tail.size());
+        shiftedTime += QChar(u'0' + int(hour / 10));
+        shiftedTime += QChar(u'0' + int(hour % 10));
+        shiftedTime += tail;
+        data.ArrayFoundTime[i] = shiftedTime;
         latestYear = std::max(latestYear, shifted.year());
     }
     if (latestYear > data.Years.lastYear)
