@@ -267,6 +267,19 @@ quint8 ratingTimesTwo(double value)
     return quint8(doubled);
 }
 
+// "HH:MM:SS" with hours 00..23 and minutes and seconds 00..59.
+bool isClockTime(Bytes text)
+{
+    auto digit = [&](int i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7}) {
+        if (!digit(i))
+            return false;
+    }
+    return (text[0] - '0') * 10 + (text[1] - '0') < 24 && text[3] < '6' && text[6] < '6';
+}
+
 // "YYYY-MM-DD" of a real day whose year lies in 2000..maxYear.
 bool plausibleDate(const QString& date, int maxYear)
 {
@@ -624,8 +637,10 @@ void Scanner::readLogDate(Bytes line)
     const bool pattern = line.size() >= 29 && line[22] == '-' && line[25] == '-' && lowerAscii(line[28]) == 't';
     const QString read = line.size() > 18 ? QString::fromUtf8(line.sliced(18, std::min<qsizetype>(10, line.size() - 18)))
                                           : QString();
-    m_log.time = line.size() > 29 ? QString::fromUtf8(line.sliced(29, std::min<qsizetype>(8, line.size() - 29)))
-                                  : QString();
+    // A time that is not "HH:MM:SS" (a malformed stamp cut at the wrong place) would
+    // turn into nonsense when shifted by the time zone: midnight stands in for it.
+    const Bytes time = line.size() > 29 ? line.sliced(29, std::min<qsizetype>(8, line.size() - 29)) : Bytes();
+    m_log.time = isClockTime(time) ? QString::fromLatin1(time) : QStringLiteral("00:00:00");
     m_log.hasDate = true;
     if (!pattern) {
         m_log.date = QStringLiteral("2015-01-01");

@@ -96,9 +96,10 @@ TEST(ImportScanner, MyFinds101FillsTheFindRecord)
         // Implausible year: replaced (and reported once after the scan).
         {"GC1003", "Ten years", "000000000200", "2015-01-01", "10:00:00", "2012-07-15", 13, 6, 2, 2, "Germany",
          "Hessen", "Lackey", false, 50.0, 8.25, 1 * 1 * 2, 4},
-        // Malformed time stamp: replaced silently; month 13 of the placed date is no date.
+        // Malformed time stamp: date and time replaced silently; month 13 of the placed
+        // date is no date.
         // Difficulty 5.5 and terrain "abc" are outside the ratings: stored as unknown.
-        {"GC1004", "Look at this", "000000000301", "2015-01-01", "8:00:00Z", "2011-01-01", 7, 5, 0, 0,
+        {"GC1004", "Look at this", "000000000301", "2015-01-01", "00:00:00", "2011-01-01", 7, 5, 0, 0,
          "Australia", "", "Someone", false, -33.85, 151.2, 0, 5},
         {"GC1005", "Puzzle", "000000000400", "2015-06-01", "21:59:59", "2011-01-01", 5, 1, 5, 3, "Ghana", "",
          "Owner Two", true, 10, -1, 2.5 * 1.5 * 2, 0},
@@ -485,4 +486,34 @@ TEST(ImportScanner, ArchivedCachesAndWaypointsAreCounted)
     EXPECT_TRUE(s.data.ArrayFoundArchived[0]);
     EXPECT_TRUE(s.data.ArrayFoundArchived[1]);
     EXPECT_FALSE(s.data.ArrayFoundArchived[2]);
+}
+
+TEST(ImportScanner, LogDatesAndTimesAreCheckedByForm)
+{
+    struct Case {
+        const char* stamp;
+        const char* date;
+        const char* time;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"2017-04-16T19:05:00Z", "2017-04-16", "19:05:00", false},
+        {"2017-04-16T19:05:00", "2017-04-16", "19:05:00", false},
+        {"2017-04-16t07:05:09.123Z", "2017-04-16", "07:05:09", false},
+        {"2017-04-16T25:05:00Z", "2017-04-16", "00:00:00", false}, // no such hour
+        {"2017-04-16T", "2017-04-16", "00:00:00", false},
+        {"2017-4-16T19:05:00Z", "2015-01-01", "00:00:00", false},  // malformed: silently replaced
+        {"2017/04/16T19:05:00Z", "2015-01-01", "19:05:00", false}, // the time itself is fine
+        {"1999-12-31T19:05:00Z", "2015-01-01", "19:05:00", true},  // implausible: reported
+        {"2025-01-01T19:05:00Z", "2015-01-01", "19:05:00", true},  // after today's year
+        {"2017-02-29T19:05:00Z", "2015-01-01", "19:05:00", true},  // no such day
+    };
+    for (const Case& c : cases) {
+        Scan s;
+        s.run(myFinds("<wpt lat=\"1\" lon=\"2\">\n<name>GC1</name>\n" + findLog("1", c.stamp) + "</wpt>\n"));
+        ASSERT_EQ(s.data.CountFounds, 1u) << c.stamp;
+        EXPECT_EQ(s.data.ArrayFoundDate[0], QString::fromLatin1(c.date)) << c.stamp;
+        EXPECT_EQ(s.data.ArrayFoundTime[0], QString::fromLatin1(c.time)) << c.stamp;
+        EXPECT_EQ(s.prompt.messages.size(), c.reported ? 1 : 0) << c.stamp;
+    }
 }

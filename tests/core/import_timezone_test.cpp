@@ -1,6 +1,9 @@
+#include "import/gpxscanner.h"
+#include "import/importreset.h"
 #include "import/timezone.h"
 #include "import_test_support.h"
 #include "model/appstate.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +116,35 @@ TEST(ImportTimeZone, ShiftIntoANewYearWidensTheCalendar)
     EXPECT_TRUE(data.Years.contains(2032));
     // The placed dates counted by the scan are still counted.
     EXPECT_EQ(data.ArrayDatePlaced(data.Years.index(2010), 5, 5), 1u);
+}
+
+TEST(ImportTimeZone, ImportedLogsAcrossADateChangeAndTheYearEnd)
+{
+    StatisticsData data;
+    AppState app;
+    Settings settings;
+    RecordingPrompt prompt;
+    data.DateToday = QDate(2024, 5, 1);
+    setContent(data, readFixture("myfinds_101.gpx"));
+    // Entered after the later home; the import puts them in order.
+    app.Home_Append(QStringLiteral("2016-01-01"), 48.0, 11.0, -1);
+    app.Home_Append(QStringLiteral("2010-01-01"), 50.0, 8.0, 2);
+    ClearArraysAndVariables(data, app);
+    GPX_ScanContent(data, app, settings, prompt);
+    ASSERT_EQ(data.CountFounds, 6u);
+    GPX_CorrectLogDates(data, app);
+    const char* expected[][2] = {
+        {"2015-06-02", "01:30:15"}, // over midnight
+        {"2016-02-29", "23:10:00"}, // the later home, back over midnight into a leap day
+        {"2015-01-01", "01:00:00"}, // over the year end
+        {"2015-01-01", "12:00:00"}, // the replaced date is shifted like any other
+        {"2015-01-01", "02:00:00"}, // malformed stamp: midnight, shifted
+        {"2015-06-01", "23:59:59"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(data.ArrayFoundDate[i], QString::fromLatin1(expected[i][0])) << i;
+        EXPECT_EQ(data.ArrayFoundTime[i], QString::fromLatin1(expected[i][1])) << i;
+    }
+    // The sort key keeps the date of the file.
+    EXPECT_EQ(data.ArrayFoundSortID[0], QStringLiteral("2015-06-01:000000000123"));
 }
