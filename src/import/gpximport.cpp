@@ -1,10 +1,10 @@
 #include "import/gpximport.h"
 
-#include "import/gpxload.h"
-#include "import/importreset.h"
 #include "app/core/exitcodes.h"
 #include "app/core/filetypes.h"
 #include "app/core/windowtexts.h"
+#include "import/gpxload.h"
+#include "import/importreset.h"
 #include "model/appstate.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
@@ -79,6 +79,9 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
 
     ClearArraysAndVariables(data, app);
     GPX_ScanContent(data, app, settings, prompt, hooks.serviceEvents, content.get());
+    // Nothing reads the content after the scan; an unpacked archive entry can be large.
+    content.reset();
+    data.GPX_Memory = QByteArray();
 
     if (!data.GPX_MemoryOK) {
         // The file could not be read to its end: reported like a file that cannot be

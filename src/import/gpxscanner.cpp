@@ -1,18 +1,18 @@
 #include "import/gpxscanner.h"
 
+#include "app/core/windowtexts.h"
 #include "import/cachecodes.h"
 #include "import/gpxlinereader.h"
 #include "import/importreset.h"
 #include "import/isodate.h"
 #include "import/logtext.h"
 #include "model/appstate.h"
-#include "app/core/windowtexts.h"
 #include "model/cacheledger.h"
 #include "model/homes.h"
 #include "model/prompt.h"
-#include "model/tools.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
+#include "model/tools.h"
 #include "settings/settings.h"
 
 #include <QElapsedTimer>

@@ -233,7 +233,10 @@ TEST(ImportFile, ZipArchivesUnderBothEntryNames)
         const ImportOutcome out = im.run(path);
         EXPECT_EQ(out.status, ImportStatus::Done);
         EXPECT_EQ(im.data.CountFounds, 6u);
-        EXPECT_EQ(im.data.GPX_Memory, gpx);
+        EXPECT_EQ(im.data.GPX_MemoryLen, gpx.size());
+        EXPECT_EQ(im.data.ArrayFoundLogText[1], QStringLiteral("Again; with &quot;friends&quot;"));
+        // The unpacked content is not kept once it has been scanned.
+        EXPECT_TRUE(im.data.GPX_Memory.isEmpty());
         EXPECT_EQ(im.app.GPXFile, QFileInfo(path).absoluteFilePath());
         EXPECT_EQ(im.settings.Settings_Get_String(0, QStringLiteral("InitialFileGPX")), QString::fromLatin1(c.archive));
     }
@@ -283,14 +286,13 @@ TEST(ImportFile, BrokenArchivesFailWholeAndKeepThePreviousImport)
         Importer im;
         im.app.Flag_CmdQuit = true;
         ASSERT_EQ(im.run(gpxFixture("myfinds_10.gpx")).status, ImportStatus::Done);
-        const QByteArray before = im.data.GPX_Memory;
         const ImportOutcome out = im.run(path);
         EXPECT_EQ(out.status, ImportStatus::OpenFailed);
         EXPECT_EQ(out.exitCode, 12);
         EXPECT_EQ(im.data.CountFounds, 2u);
         EXPECT_TRUE(im.data.GPX_ImportOK);
         EXPECT_EQ(im.data.ArrayFoundCode[0], QStringLiteral("GC2001"));
-        EXPECT_EQ(im.data.GPX_Memory, before);
+        EXPECT_EQ(im.app.GPXFile, QFileInfo(gpxFixture("myfinds_10.gpx")).absoluteFilePath());
     }
 }
 
