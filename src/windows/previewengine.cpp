@@ -1,6 +1,7 @@
 #include "windows/previewengine.h"
 
 #include "app/gui/urlopener.h"
+#include "page/pagedocument.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -36,7 +37,7 @@ QUrl DocumentUrl(const QString& workingDir)
 {
     QUrl url;
     url.setScheme(QLatin1String(Scheme));
-    url.setPath(QDir(workingDir).absoluteFilePath(QStringLiteral("statistic.html")));
+    url.setPath(QDir(workingDir).absoluteFilePath(QLatin1String(PageDocument::PreviewFileName)));
     return url;
 }
 

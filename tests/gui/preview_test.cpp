@@ -189,6 +189,32 @@ TEST(WndPreview, OpensWithThePageBufferAndRendersItAsXhtml)
     dispose(w);
 }
 
+TEST(WndPreview, PageBeyondTwoMegabytesIsPreviewedWhole)
+{
+    Harness h;
+    QString big;
+    for (int row = 0; row < 40000; ++row)
+        big += QStringLiteral("<tr><td class='entry'>row ") + QString::number(row)
+            + QStringLiteral(" of a long list of finds</td></tr>\r\n");
+    big = QStringLiteral("<table>\r\n") + big + QStringLiteral("<tr><td>LastRowOfThePage</td></tr>\r\n</table>\r\n");
+    ASSERT_GT(big.toUtf8().size(), 2 * 1024 * 1024);
+    h.app.StatisticBuffer = big;
+    WndPreview* w = h.open();
+    ASSERT_NE(w->HTMLPreview(), nullptr);
+    bool loaded = false;
+    QObject::connect(w->HTMLPreview(), &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
+    w->SetSource(big);
+    ASSERT_TRUE(waitFor([&] { return loaded; }, 60000));
+    auto matches = std::make_shared<int>(-1);
+    w->HTMLPreview()->page()->findText(QStringLiteral("LastRowOfThePage"), {},
+                                       [matches](const QWebEngineFindTextResult& r) { *matches = r.numberOfMatches(); });
+    ASSERT_TRUE(waitFor([&] { return *matches >= 0; }, 60000));
+    EXPECT_EQ(*matches, 1);
+    EXPECT_TRUE(h.prompt.messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(h.work.filePath(QStringLiteral("statistic.html")))) << "no file is written for it";
+    dispose(w);
+}
+
 TEST(WndPreview, DisabledPreviewShowsTheSourceTabAndStillSaves)
 {
     Harness h;
