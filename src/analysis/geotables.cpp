@@ -1,5 +1,6 @@
 #include "analysis/geotables.h"
 
+#include "app/core/windowtexts.h"
 #include "model/text.h"
 
 #include <QHash>
@@ -190,27 +191,28 @@ void Init_States(StatisticsData& data)
 
 void Init_MapPreset(StatisticsData& data)
 {
+    using namespace WndStatisticsTexts;
     // Label (the preset menu's entry), name, centre latitude and longitude, zoom,
-    // width and height; the numbers are kept as texts exactly as the editor shows them.
-    static const char* const kPresets[] = {
-        "AT - Austria@Austria@47.7@13.6@7@640@384",
-        "CA - Canada@Canada@62@-97@3@512@384",
-        "CH - Swiss@Swiss@46.8@8.3@7@448@288",
-        "CY - Cypern@Cypern@35.1@33.4@8@512@384",
-        "DE - Germany@Germany@51.2@10.3@6@448@576",
-        "ES - Spain@Spain@40@-3@6@576@480",
-        "FR - France@France@46.9@1.8@6@608@608",
-        "HU - Hungary@Hungary@47.2@19.5@7@640@416",
-        "JP - Japan@Japan@38@137@5@416@480",
-        "PT - Portugal@Portugal@39.6@-8@7@352@640",
-        "SE - Sweden@Sweden@63.0@16.4@4@192@384",
-        "UK - United Kingdom@United Kingdom@54.2@-4.4@6@576@640",
-        "US - USA@USA@38@-97@4@640@384",
+    // width and height; the numbers stay texts, exactly as the editor fills them in.
+    const QString presets[] = {
+        Loc_GUI_MapAT() + QStringLiteral("@Austria@47.7@13.6@7@640@384"),
+        Loc_GUI_MapCA() + QStringLiteral("@Canada@62@-97@3@512@384"),
+        Loc_GUI_MapCH() + QStringLiteral("@Swiss@46.8@8.3@7@448@288"),
+        Loc_GUI_MapCY() + QStringLiteral("@Cypern@35.1@33.4@8@512@384"),
+        Loc_GUI_MapDE() + QStringLiteral("@Germany@51.2@10.3@6@448@576"),
+        Loc_GUI_MapES() + QStringLiteral("@Spain@40@-3@6@576@480"),
+        Loc_GUI_MapFR() + QStringLiteral("@France@46.9@1.8@6@608@608"),
+        Loc_GUI_MapHU() + QStringLiteral("@Hungary@47.2@19.5@7@640@416"),
+        Loc_GUI_MapJP() + QStringLiteral("@Japan@38@137@5@416@480"),
+        QStringLiteral("PT - Portugal@Portugal@39.6@-8@7@352@640"),
+        Loc_GUI_MapSE() + QStringLiteral("@Sweden@63.0@16.4@4@192@384"),
+        Loc_GUI_MapUK() + QStringLiteral("@United Kingdom@54.2@-4.4@6@576@640"),
+        QStringLiteral("US - USA@USA@38@-97@4@640@384"),
     };
-    data.Map_PresetCount = quint32(std::size(kPresets));
+    data.Map_PresetCount = quint32(std::size(presets));
     data.Map_Preset.resize(qsizetype(data.Map_PresetCount));
-    for (size_t i = 0; i < std::size(kPresets); ++i)
-        data.Map_Preset[qsizetype(i)] = QString::fromUtf8(kPresets[i]);
+    for (size_t i = 0; i < std::size(presets); ++i)
+        data.Map_Preset[qsizetype(i)] = presets[i];
 }
 
 } // namespace Analysis

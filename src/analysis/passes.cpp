@@ -60,7 +60,7 @@ void tally(const StatisticsData& data, const Settings& settings, const QVector<Q
         counts = std::move(newCounts);
     }
     const qsizetype n = std::min(names.size(), counts.size());
-    std::vector<qsizetype> order(size_t(n));
+    std::vector<qsizetype> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), qsizetype(0));
     // Equal counts keep the order of first occurrence.
     std::stable_sort(order.begin(), order.end(), [&counts](qsizetype a, qsizetype b) { return counts[a] < counts[b]; });
