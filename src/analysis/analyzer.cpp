@@ -2,7 +2,6 @@
 
 #include "analysis/passutil.h"
 #include "model/cacheledger.h"
-#include "model/text.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -23,12 +22,13 @@ void applyOrder(Vector& values, const std::vector<quint32>& order)
 {
     if (size_t(values.size()) < order.size())
         values.resize(qsizetype(order.size()));
-    Vector sorted;
-    sorted.reserve(values.size());
-    for (quint32 from : order)
-        sorted.push_back(std::move(values[from]));
-    for (qsizetype i = qsizetype(order.size()); i < values.size(); ++i)
-        sorted.push_back(std::move(values[i]));
+    Vector sorted(values.size());
+    auto* from = values.data();
+    auto* to = sorted.data();
+    for (size_t i = 0; i < order.size(); ++i)
+        to[i] = std::move(from[order[i]]);
+    for (size_t i = order.size(); i < size_t(values.size()); ++i)
+        to[i] = std::move(from[i]);
     values = std::move(sorted);
 }
 
@@ -40,7 +40,7 @@ void CountFindsPerDate(StatisticsData& data, const QDate& today)
     std::vector<QDate> dates(n);
     int lastYear = std::max(today.year(), data.Years.lastYear);
     for (quint32 i = 0; i < n; ++i) {
-        dates[i] = parseDateText(data.ArrayFoundDate.value(qsizetype(i)));
+        dates[i] = parseDateText(data.ArrayFoundDate.at(qsizetype(i)));
         if (dates[i].isValid())
             lastYear = std::max(lastYear, dates[i].year());
     }
@@ -53,8 +53,10 @@ void CountFindsPerDate(StatisticsData& data, const QDate& today)
             continue;
         // QDate numbers Monday 1 to Sunday 7, the cells of the weekday table.
         ++data.ArrayWeekdayCount[size_t(date.dayOfWeek())];
-        if (data.Years.contains(date.year()))
-            ++data.ArrayDateCount(data.Years.index(date.year()), date.month(), date.day());
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day);
+        if (data.Years.contains(year))
+            ++data.ArrayDateCount(data.Years.index(year), month, day);
     }
 }
 
@@ -168,13 +170,17 @@ void SortFinds(StatisticsData& data)
     const quint32 n = data.CountFounds;
     if (data.ArrayFoundSortID.size() < qsizetype(n))
         data.ArrayFoundSortID.resize(qsizetype(n));
+    // Keys are "YYYY-MM-DD:" and a zero-padded log id. They are folded once, so the
+    // sort compares them as plain texts in the order that ignores letter case; a
+    // stable sort keeps the file order of equal keys.
+    std::vector<QString> keys(n);
+    for (quint32 i = 0; i < n; ++i)
+        keys[i] = foldedKey(data.ArrayFoundSortID.at(qsizetype(i)));
     std::vector<quint32> order(n);
     std::iota(order.begin(), order.end(), 0u);
-    // Sort keys are "YYYY-MM-DD:" and a zero-padded log id; a stable sort keeps the
-    // file order of equal keys.
-    const QVector<QString>& keys = data.ArrayFoundSortID;
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](quint32 a, quint32 b) { return textCompare(keys[a], keys[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&keys](quint32 a, quint32 b) { return keys[a] < keys[b]; });
+    if (std::is_sorted(order.begin(), order.end()))
+        return; // already in order
 
     applyOrder(data.ArrayFoundSortID, order);
     applyOrder(data.ArrayFoundPoints, order);
@@ -228,26 +234,22 @@ void CountDaysTotal(StatisticsData& data, const QDate& today)
 void FindOldestNewestCache(StatisticsData& data, const Settings& settings, const QDate& today)
 {
     const SectionFilter filter(settings, 15);
-    QString oldest = kFutureSentinel.toString(Qt::ISODate);
-    QString newest = kPastSentinel.toString(Qt::ISODate);
     data.DateOldestCache = kFutureSentinel;
     data.DateNewestCache = kPastSentinel;
-    const quint32 n = data.CountFounds;
-    for (quint32 k = 0; k < n; ++k) {
-        const QString& placed = data.ArrayFoundCacheDate.at(qsizetype(k));
-        if (textCompare(placed, oldest) < 0 && filter.accepts(data, k)
-            && leadingInteger(QStringView(placed).left(4)) > 1998) {
-            oldest = placed;
-            data.DateOldestCache = parseDateText(placed);
+    for (quint32 k = 0; k < data.CountFounds; ++k) {
+        // Placed dates are "YYYY-MM-DD" texts, whose text order is the calendar order.
+        const QDate placed = parseDateText(data.ArrayFoundCacheDate.at(qsizetype(k)));
+        if (!placed.isValid())
+            continue;
+        if (placed < data.DateOldestCache && placed.year() > 1998 && filter.accepts(data, k)) {
+            data.DateOldestCache = placed;
             data.CacheOldest = k;
         }
-        if (textCompare(placed, newest) > 0 && filter.accepts(data, k)) {
+        if (placed > data.DateNewestCache && filter.accepts(data, k)) {
             // An event announced for a day after today has not been attended yet.
-            const QDate placedDate = parseDateText(placed);
-            if (CacheLedger::Get_Cache_IsEvent(data, k) && placedDate.isValid() && placedDate > today)
+            if (CacheLedger::Get_Cache_IsEvent(data, k) && placed > today)
                 continue;
-            newest = placed;
-            data.DateNewestCache = placedDate;
+            data.DateNewestCache = placed;
             data.CacheNewest = k;
         }
     }

@@ -1,10 +1,10 @@
 #include "analysis/findqueries.h"
 
+#include "analysis/passutil.h"
 #include "model/cacheledger.h"
 #include "model/text.h"
 #include "settings/settings.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +19,7 @@ std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const
     double longitudeSum = 0.0;
     qint64 accepted = 0;
     for (quint32 i = 0; i < data.CountFounds; ++i) {
-        if (!country.isEmpty() && !textEquals(data.ArrayFoundCountry.at(qsizetype(i)), country))
+        if (!country.isEmpty() && !sameText(data.ArrayFoundCountry.at(qsizetype(i)), country))
             continue;
         if (!includeVirtual && CacheLedger::Get_Cache_IsVirtual(data, i))
             continue;
@@ -57,21 +57,17 @@ std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const
 qint64 Get_Countries_NameList(const StatisticsData& data, QVector<QString>& list)
 {
     QVector<QString> names;
-    QHash<QString, bool> seen; // folded names
+    TextIndex seen;
     for (quint32 j = 0; j < data.CountFounds; ++j) {
         const QString& country = data.ArrayFoundCountry.at(qsizetype(j));
-        if (!names.isEmpty() && textEquals(names.constLast(), country))
-            continue;
-        const QString key = textKey(country);
-        if (seen.contains(key))
-            continue;
-        seen.insert(key, true);
-        names.append(country);
+        if (seen.findOrAdd(country, names.size()) == names.size())
+            names.append(country);
     }
-    if (!names.isEmpty())
+    const qint64 count = names.size();
+    if (count > 0)
         list = std::move(names);
     std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) { return textLess(a, b); });
-    return qint64(seen.size());
+    return count;
 }
 
 quint32 Get_Countries_CountFinds(const StatisticsData& data, const QString& country, bool includeVirtual,
@@ -79,7 +75,7 @@ quint32 Get_Countries_CountFinds(const StatisticsData& data, const QString& coun
 {
     quint32 count = 0;
     for (quint32 i = 0; i < data.CountFounds; ++i) {
-        if (!textEquals(data.ArrayFoundCountry.at(qsizetype(i)), country))
+        if (!sameText(data.ArrayFoundCountry.at(qsizetype(i)), country))
             continue;
         if (!includeVirtual && CacheLedger::Get_Cache_IsVirtual(data, i))
             continue;

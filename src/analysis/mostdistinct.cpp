@@ -4,35 +4,53 @@
 #include "model/text.h"
 #include "settings/settings.h"
 
-#include <QHash>
-#include <QSet>
+#include <span>
 #include <vector>
 
 namespace Analysis {
 
 namespace {
 
-// The finds of each day, in ascending find index, gathered in one pass so that
-// examining a day costs only its own finds.
+// The finds of each calendar day, in ascending find index, gathered once (a
+// counting sort by day) so that examining a day costs only its own finds.
 class FindsByDay {
 public:
     explicit FindsByDay(const StatisticsData& data)
+        : m_firstDay(QDate(kFirstCalendarYear, 1, 1).toJulianDay())
     {
+        const qint64 days = calendarEnd(data).toJulianDay() - m_firstDay + 1;
+        std::vector<qint64> dayOf(data.CountFounds, -1);
+        m_start.assign(size_t(days) + 1, 0);
         for (quint32 i = 0; i < data.CountFounds; ++i) {
             const QDate date = parseDateText(data.ArrayFoundDate.at(qsizetype(i)));
-            if (date.isValid())
-                m_days[date.toJulianDay()].push_back(i);
+            const qint64 day = date.isValid() ? date.toJulianDay() - m_firstDay : -1;
+            if (day < 0 || day >= days)
+                continue;
+            dayOf[i] = day;
+            ++m_start[size_t(day) + 1];
+        }
+        for (size_t k = 1; k < m_start.size(); ++k)
+            m_start[k] += m_start[k - 1];
+        m_finds.resize(m_start.back());
+        std::vector<quint32> next(m_start.begin(), m_start.end() - 1);
+        for (quint32 i = 0; i < data.CountFounds; ++i) {
+            if (dayOf[i] >= 0)
+                m_finds[next[size_t(dayOf[i])]++] = i;
         }
     }
-    const std::vector<quint32>& finds(const QDate& date) const
+    std::span<const quint32> finds(const QDate& date) const
     {
-        static const std::vector<quint32> none;
-        const auto it = m_days.constFind(date.toJulianDay());
-        return it == m_days.constEnd() ? none : *it;
+        const qint64 day = date.toJulianDay() - m_firstDay;
+        if (day < 0 || size_t(day) + 1 >= m_start.size())
+            return {};
+        return std::span<const quint32>(m_finds).subspan(m_start[size_t(day)],
+                                                          m_start[size_t(day) + 1] - m_start[size_t(day)]);
     }
 
 private:
-    QHash<qint64, std::vector<quint32>> m_days;
+    qint64 m_firstDay;
+    std::vector<quint32> m_start; // first position of each day in m_finds, one past the end last
+    std::vector<quint32> m_finds;
 };
 
 // Visits every day of the calendar whose number of finds (all finds, no filter)
@@ -64,7 +82,7 @@ QVector<QString> mostDistinctTexts(StatisticsData& data, const Settings& setting
     const FindsByDay days(data);
     QVector<QString> result{QString()};
     QVector<QString> working;
-    QSet<QString> seen;
+    TextIndex seen;
     walkDays(
         data, best, bestDate,
         [&](const QDate& date) {
@@ -74,11 +92,8 @@ QVector<QString> mostDistinctTexts(StatisticsData& data, const Settings& setting
                 if (!filter.accepts(data, m))
                     continue;
                 const QString& value = values.at(qsizetype(m));
-                const QString key = textKey(value);
-                if (seen.contains(key))
-                    continue;
-                seen.insert(key);
-                working.append(value);
+                if (seen.findOrAdd(value, working.size()) == working.size())
+                    working.append(value);
             }
             return quint32(working.size());
         },

@@ -6,7 +6,6 @@
 #include "model/tools.h"
 #include "settings/settings.h"
 
-#include <QHash>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -32,27 +31,18 @@ void tally(const StatisticsData& data, const Settings& settings, const QVector<Q
     const SectionFilter filter(settings, 13);
     QVector<QString> newNames;
     QVector<qint64> newCounts;
-    QHash<QString, qsizetype> index; // folded name -> entry
-    qsizetype last = -1;             // neighbouring finds mostly share their value
+    TextIndex index;
     for (quint32 i = 0; i < data.CountFounds; ++i) {
         if (!filter.accepts(data, i))
             continue;
         const QString& value = values.at(qsizetype(i));
-        if (last >= 0 && textEquals(newNames[last], value)) {
-            ++newCounts[last];
-            continue;
+        const qsizetype entry = index.findOrAdd(value, newNames.size());
+        if (entry == newNames.size()) {
+            newNames.append(value);
+            newCounts.append(1);
+        } else {
+            ++newCounts[entry];
         }
-        const QString key = textKey(value);
-        const auto it = index.constFind(key);
-        if (it != index.constEnd()) {
-            last = *it;
-            ++newCounts[last];
-            continue;
-        }
-        last = newNames.size();
-        index.insert(key, last);
-        newNames.append(value);
-        newCounts.append(1);
     }
     count = quint32(newNames.size());
     if (count > 0) {

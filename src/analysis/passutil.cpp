@@ -1,6 +1,7 @@
 #include "analysis/passutil.h"
 
 #include "model/cacheledger.h"
+#include "model/text.h"
 #include "settings/settings.h"
 
 namespace Analysis {
@@ -21,6 +22,36 @@ bool SectionFilter::accepts(const StatisticsData& data, quint32 index) const
     if (m_excludeLocationless && CacheLedger::Get_Cache_IsLocationless(data, index))
         return false;
     return true;
+}
+
+QString foldedKey(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 128 || (u >= u'A' && u <= u'Z'))
+            return textKey(text);
+    }
+    return text;
+}
+
+qsizetype TextIndex::findOrAdd(const QString& text, qsizetype candidate)
+{
+    const auto spelling = m_spellings.constFind(text);
+    if (spelling != m_spellings.constEnd())
+        return *spelling;
+    const QString key = foldedKey(text);
+    const auto folded = m_folded.constFind(key);
+    const qsizetype entry = folded != m_folded.constEnd() ? *folded : candidate;
+    if (entry == candidate)
+        m_folded.insert(key, entry);
+    m_spellings.insert(text, entry);
+    return entry;
+}
+
+void TextIndex::clear()
+{
+    m_spellings.clear();
+    m_folded.clear();
 }
 
 QDate parseDateText(QStringView text)
