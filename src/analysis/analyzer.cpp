@@ -2,6 +2,7 @@
 
 #include "analysis/passutil.h"
 #include "model/cacheledger.h"
+#include "model/text.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -263,6 +264,23 @@ void CountVirtualFinds(StatisticsData& data)
         if (CacheLedger::Get_Cache_IsVirtual(data, k))
             ++data.CountVirtuals;
     }
+}
+
+void ScanFirstToFind(const StatisticsData& data, Settings& settings, AppState& app)
+{
+    const QString lastChecked = QStringLiteral("LastCheckedCache");
+    // The finds below the stored count were scanned by an earlier import; a negative
+    // value (only by editing the file) scans from the first find.
+    const qint64 first = std::max<qint64>(settings.Settings_Get_Integer(18, lastChecked), 0);
+    if (first >= qint64(data.CountFounds))
+        return;
+    if (app.SpecialCacheListCount < 1)
+        app.SpecialCache_AppendList(QStringLiteral("FTF"));
+    for (quint32 l = quint32(first); l < data.CountFounds; ++l) {
+        if (textContains(data.ArrayFoundLogText.at(qsizetype(l)), u" FTF"))
+            app.SpecialCache_AppendEntry(0, l, QString());
+    }
+    settings.Settings_Set_Integer(18, lastChecked, data.CountFounds);
 }
 
 void AnalyzeStatistics(StatisticsData& data, Settings& settings, AppState& app, const QDate& today)

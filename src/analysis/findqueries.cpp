@@ -86,6 +86,20 @@ quint32 Get_Countries_CountFinds(const StatisticsData& data, const QString& coun
     return count;
 }
 
+qint64 Get_IndexOfSpecialCache(const AppState& app, qint64 list, qint64 findIndex)
+{
+    if (list < 0 || list >= app.SpecialCacheListCount || list >= app.SpecialCacheCount.size()
+        || list >= app.SpecialCacheIndex.size())
+        return -1;
+    const QVector<qint64>& entries = app.SpecialCacheIndex.at(list);
+    const qint64 used = std::min<qint64>(app.SpecialCacheCount.at(list), entries.size());
+    for (qint64 k = 0; k < used; ++k) {
+        if (entries.at(k) == findIndex)
+            return k;
+    }
+    return -1;
+}
+
 void FilterReset(StatisticsData& data)
 {
     data.FilterSettings.fill(0);

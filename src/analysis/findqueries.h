@@ -34,6 +34,9 @@ qint64 Get_Countries_NameList(const StatisticsData& data, QVector<QString>& list
 quint32 Get_Countries_CountFinds(const StatisticsData& data, const QString& country, bool includeVirtual,
                                  bool includeLocationless);
 
+// The first entry of special-cache list `list` that holds the find; -1 when none.
+qint64 Get_IndexOfSpecialCache(const AppState& app, qint64 list, qint64 findIndex);
+
 // Puts the special-cache list filter into its neutral state.
 void FilterReset(StatisticsData& data);
 // Whether any part of the list filter is switched on (range bounds not looked at).

@@ -1,4 +1,5 @@
 #include "analysis/analyzer.h"
+#include "analysis/findqueries.h"
 #include "analysis_fixture.h"
 
 #include <gtest/gtest.h>
@@ -274,4 +275,111 @@ TEST(AnalysisVirtuals, CountedWhateverTheSettings)
     addFind(data, {.date = "2015-01-01"});
     CountVirtualFinds(data);
     EXPECT_EQ(data.CountVirtuals, 2u);
+}
+
+namespace {
+
+AppState withFtfList(Settings& settings)
+{
+    AppState app;
+    app.Section_Init(settings, 18);
+    return app;
+}
+
+StatisticsData logs(std::initializer_list<const char*> texts)
+{
+    StatisticsData data;
+    for (const char* text : texts)
+        addFind(data, {.date = "2015-01-01", .logText = QString::fromUtf8(text)});
+    return data;
+}
+
+QVector<qint64> ftfEntries(const AppState& app)
+{
+    return app.SpecialCacheIndex[0].mid(0, app.SpecialCacheCount[0]);
+}
+
+} // namespace
+
+TEST(AnalysisFirstToFind, ScanGoesOnWhereTheLastImportStopped)
+{
+    Settings settings;
+    AppState app = withFtfList(settings);
+    const QString key = QStringLiteral("LastCheckedCache");
+    StatisticsData first = logs({"Thanks, FTF!", "FTF at dawn", "Two FTFs today", "nice", "yay ftf"});
+    ScanFirstToFind(first, settings, app);
+    // A blank must stand before FTF; letter case is ignored like every text search.
+    EXPECT_EQ(ftfEntries(app), QVector<qint64>({0, 2, 4}));
+    EXPECT_EQ(settings.Settings_Get_Integer(18, key), 5);
+
+    // The same file again: nothing scanned.
+    ScanFirstToFind(first, settings, app);
+    EXPECT_EQ(ftfEntries(app), QVector<qint64>({0, 2, 4}));
+
+    // A later file: only the new finds are scanned and appended behind the others.
+    StatisticsData later = logs({"Thanks, FTF!", "FTF at dawn", "Two FTFs today", "nice", "yay ftf", "no", "the FTF"});
+    ScanFirstToFind(later, settings, app);
+    EXPECT_EQ(ftfEntries(app), QVector<qint64>({0, 2, 4, 6}));
+    EXPECT_EQ(settings.Settings_Get_Integer(18, key), 7);
+    EXPECT_GE(app.SpecialCacheMaxCount, 4);
+    EXPECT_TRUE(app.SpecialCacheText[0][3].isEmpty());
+
+    // A smaller file: nothing scanned, the setting stays.
+    ScanFirstToFind(logs({"x FTF"}), settings, app);
+    EXPECT_EQ(settings.Settings_Get_Integer(18, key), 7);
+    EXPECT_EQ(app.SpecialCacheCount[0], 4);
+
+    // Lowered by hand (or negative): finds already listed are appended again.
+    settings.Settings_Set_Integer(18, key, -3);
+    ScanFirstToFind(first, settings, app);
+    EXPECT_EQ(ftfEntries(app), QVector<qint64>({0, 2, 4, 6, 0, 2, 4}));
+    EXPECT_EQ(settings.Settings_Get_Integer(18, key), 5);
+}
+
+TEST(AnalysisFirstToFind, EntriesAreFoundByFindIndex)
+{
+    Settings settings;
+    AppState app = withFtfList(settings);
+    EXPECT_EQ(Get_IndexOfSpecialCache(app, 0, 0), -1);
+    app.SpecialCache_AppendEntry(0, 7, QString());
+    app.SpecialCache_AppendEntry(0, 3, QString());
+    app.SpecialCache_AppendEntry(0, 7, QString());
+    EXPECT_EQ(Get_IndexOfSpecialCache(app, 0, 7), 0);
+    EXPECT_EQ(Get_IndexOfSpecialCache(app, 0, 3), 1);
+    EXPECT_EQ(Get_IndexOfSpecialCache(app, 0, 5), -1);
+    // A slot beyond the count in use is never found.
+    app.SpecialCacheCount[0] = 1;
+    EXPECT_EQ(Get_IndexOfSpecialCache(app, 0, 3), -1);
+    EXPECT_EQ(Get_IndexOfSpecialCache(app, 4, 7), -1);
+}
+
+TEST(AnalysisWhole, AnalyzeStatisticsOnAnUnsortedImport)
+{
+    Settings settings;
+    AppState app = withFtfList(settings);
+    setSwitches(settings, 15, true, true);
+    StatisticsData data;
+    addFind(data, {.date = "2016-03-01", .cacheDate = "2016-01-01", .logText = "FTF"});
+    addFind(data, {.date = "2016-02-29", .cacheDate = "2003-03-03", .logText = "Yes, FTF"});
+    addFind(data, {.date = "2016-02-28", .type = kVirtual, .cacheDate = "2010-10-10"});
+    addFind(data, {.date = "2016-02-29", .cacheDate = "2004-04-04"});
+    data.CountOwners = 2;
+    data.ArrayOwnersName = {"a", "b"};
+    data.ArrayOwnersID = {"1", "2"};
+    data.ArrayOwnersCount = {1, 3};
+    data.DateGPXFile = d("2016-03-01");
+    AnalyzeStatistics(data, settings, app, d("2016-03-10"));
+    EXPECT_EQ(data.ArrayFoundDate, QVector<QString>({"2016-02-28", "2016-02-29", "2016-02-29", "2016-03-01"}));
+    EXPECT_EQ(data.CountDays, 3u);
+    EXPECT_EQ(data.CountBestCacheRun, 3u);
+    EXPECT_EQ(data.CountBestDay, 2u);
+    EXPECT_EQ(data.DateBestCacheDay, d("2016-02-29"));
+    EXPECT_EQ(data.CountDaysTotal, 11u);
+    EXPECT_EQ(data.CacheOldest, 1u);
+    EXPECT_EQ(data.CacheNewest, 3u);
+    EXPECT_EQ(data.CountVirtuals, 1u);
+    EXPECT_EQ(data.CountBestOwner, 3u);
+    EXPECT_EQ(data.ArrayWeekdayCount[1], 2u); // 2016-02-29, a Monday
+    // List 0 holds positions in the sorted order.
+    EXPECT_EQ(ftfEntries(app), QVector<qint64>({1}));
 }
