@@ -331,3 +331,24 @@ TEST(AnalysisMatrix, CellsTotalsAndBest)
             EXPECT_EQ(cell, 0u);
     EXPECT_EQ(data.CountBestDiffTerrMatrix, 0u);
 }
+
+TEST(AnalysisLargeCounts, MoreThan65535FindsOnOneDay)
+{
+    StatisticsData data;
+    addFindsOn(data, QStringLiteral("2027-07-04"), 70000, {.country = "Germany"});
+    addFind(data, {.date = "2027-07-05", .country = "Austria"});
+    Settings settings;
+    AppState app;
+    app.Section_Init(settings, 18);
+    data.DateGPXFile = d("2027-07-06");
+    AnalyzeStatistics(data, settings, app, d("2027-07-06"));
+    EXPECT_EQ(data.CountBestDay, 70000u);
+    EXPECT_EQ(data.CountFoundsYear(27), 70001u);
+    EXPECT_EQ(data.MaxFoundsYear, 70001u);
+    settings.Settings_Set_Boolean(15, QStringLiteral("WeeksStartSunday"), true);
+    Calc_BestWeekWeekend(data, settings);
+    EXPECT_EQ(data.CountBestWeek, 70001u); // Sunday 4th and Monday 5th in one Sunday week
+    EXPECT_EQ(data.CountBestWeekend, 70000u);
+    Calc_Countries(data, settings);
+    EXPECT_EQ(data.ArrayCountryCount.constLast(), 70000);
+}
