@@ -104,10 +104,16 @@ struct AppState {
     // The page being generated, appended to line by line.
     QString StatisticBuffer;
 
-    // Command-line switches.
+    // Command-line switches; Flag_CmdLine is set when any of them was given.
+    bool Flag_CmdLine = false;
     bool Flag_CmdHTML = false;
     bool Flag_CmdUpload = false;
     bool Flag_CmdRequest = false;
     bool Flag_CmdQuit = false;
     bool Flag_IgnoreAction = false;
+
+    // Shell state shared by several windows.
+    bool Flag_SettingsOpen = false; // the preferences window is open
+    QString GCNickname;             // taken from the imported file
+    QString GPXFile;                // path of the last imported file
 };
