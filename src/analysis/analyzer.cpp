@@ -2,10 +2,11 @@
 
 #include "analysis/passutil.h"
 #include "model/cacheledger.h"
-#include "model/text.h"
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -26,11 +27,70 @@ void applyOrder(Vector& values, const std::vector<quint32>& order)
     Vector sorted(values.size());
     auto* from = values.data();
     auto* to = sorted.data();
-    for (size_t i = 0; i < order.size(); ++i)
+    constexpr size_t kAhead = 16; // the reads jump about; ask for them early
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size())
+            __builtin_prefetch(from + order[i + kAhead]);
         to[i] = std::move(from[order[i]]);
+    }
     for (size_t i = order.size(); i < size_t(values.size()); ++i)
         to[i] = std::move(from[i]);
     values = std::move(sorted);
+}
+
+// The permutation that sorts the finds by their sort keys, ignoring letter case; of
+// equal keys the one earlier in the file comes first.
+std::vector<quint32> sortOrder(const QVector<QString>& sortIds, quint32 n)
+{
+    std::vector<quint32> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    // The import's keys ("YYYY-MM-DD:" and a 12-digit log id) are short ASCII texts;
+    // packed side by side they sort without chasing a pointer per comparison.
+    struct Packed {
+        std::array<char, 32> key;
+        quint32 index;
+    };
+    std::vector<Packed> packed(n);
+    bool compact = true;
+    for (quint32 i = 0; i < n && compact; ++i) {
+        const QString key = foldedKey(sortIds.at(qsizetype(i)));
+        Packed& p = packed[i];
+        p.key.fill(0);
+        p.index = i;
+        compact = size_t(key.size()) <= p.key.size();
+        for (qsizetype k = 0; k < key.size() && compact; ++k) {
+            const char16_t c = key[k].unicode();
+            compact = c > 0 && c < 128;
+            p.key[size_t(k)] = char(c);
+        }
+    }
+    if (compact) {
+        std::sort(packed.begin(), packed.end(), [](const Packed& a, const Packed& b) {
+            const int c = std::memcmp(a.key.data(), b.key.data(), a.key.size());
+            return c < 0 || (c == 0 && a.index < b.index);
+        });
+        for (quint32 i = 0; i < n; ++i)
+            order[i] = packed[i].index;
+        return order;
+    }
+    std::vector<QString> keys(n);
+    for (quint32 i = 0; i < n; ++i)
+        keys[i] = foldedKey(sortIds.at(qsizetype(i)));
+    std::stable_sort(order.begin(), order.end(), [&keys](quint32 a, quint32 b) { return keys[a] < keys[b]; });
+    return order;
+}
+
+// Whether a log text holds " FTF", letters in any case, as the program's text search
+// finds it. Log texts are long, so they are scanned once for a blank and the three
+// letters compared in place (no character outside ASCII folds to f or t).
+bool mentionsFirstToFind(QStringView text)
+{
+    auto is = [](QChar c, char16_t lower) { return (c.unicode() | 0x20) == lower; };
+    for (qsizetype i = 0; i + 3 < text.size(); ++i) {
+        if (text[i] == u' ' && is(text[i + 1], u'f') && is(text[i + 2], u't') && is(text[i + 3], u'f'))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -171,15 +231,7 @@ void SortFinds(StatisticsData& data)
     const quint32 n = data.CountFounds;
     if (data.ArrayFoundSortID.size() < qsizetype(n))
         data.ArrayFoundSortID.resize(qsizetype(n));
-    // Keys are "YYYY-MM-DD:" and a zero-padded log id. They are folded once, so the
-    // sort compares them as plain texts in the order that ignores letter case; a
-    // stable sort keeps the file order of equal keys.
-    std::vector<QString> keys(n);
-    for (quint32 i = 0; i < n; ++i)
-        keys[i] = foldedKey(data.ArrayFoundSortID.at(qsizetype(i)));
-    std::vector<quint32> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&keys](quint32 a, quint32 b) { return keys[a] < keys[b]; });
+    const std::vector<quint32> order = sortOrder(data.ArrayFoundSortID, n);
     if (std::is_sorted(order.begin(), order.end()))
         return; // already in order
 
@@ -277,7 +329,7 @@ void ScanFirstToFind(const StatisticsData& data, Settings& settings, AppState& a
     if (app.SpecialCacheListCount < 1)
         app.SpecialCache_AppendList(QStringLiteral("FTF"));
     for (quint32 l = quint32(first); l < data.CountFounds; ++l) {
-        if (textContains(data.ArrayFoundLogText.at(qsizetype(l)), u" FTF"))
+        if (mentionsFirstToFind(data.ArrayFoundLogText.at(qsizetype(l))))
             app.SpecialCache_AppendEntry(0, l, QString());
     }
     settings.Settings_Set_Integer(18, lastChecked, data.CountFounds);

@@ -216,6 +216,29 @@ TEST(AnalysisSort, AllFindArraysFollowTheSortKey)
     EXPECT_EQ(data.CountFounds, 4u);
 }
 
+TEST(AnalysisSort, KeysOfAnyFormOrderIgnoringCaseAndKeepFileOrderOfEqualKeys)
+{
+    const struct { const char* name; std::vector<const char*> keys; std::vector<int> order; } cases[] = {
+        {"short ASCII", {"b:2", "B:1", "a:9", "A:9", "b:10"}, {2, 3, 1, 4, 0}},
+        {"beyond 32 characters", {"2015-01-01:0000000000000000000000000009", "2015-01-01:00000000000000000000000000010",
+                                  "2014-12-31:1"}, {2, 1, 0}},
+        {"letters outside ASCII", {"\u00c4b", "\u00e4a", "z", "\u00c4a"}, {2, 1, 3, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatisticsData data;
+        for (size_t i = 0; i < c.keys.size(); ++i) {
+            addFind(data, {.date = "2015-01-01", .logId = qint64(i)});
+            data.ArrayFoundSortID[qsizetype(i)] = QString::fromUtf8(c.keys[i]);
+        }
+        SortFinds(data);
+        QVector<QString> expected;
+        for (int from : c.order)
+            expected.append(QString::number(from));
+        EXPECT_EQ(data.ArrayFoundLogID, expected);
+    }
+}
+
 TEST(AnalysisOwners, RankedByFindsKeepingNamesAndIds)
 {
     StatisticsData data;
