@@ -2,7 +2,6 @@
 
 #include "analysis/passutil.h"
 #include "model/homes.h"
-#include "model/text.h"
 #include "model/tools.h"
 #include "settings/settings.h"
 
