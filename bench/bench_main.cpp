@@ -1,9 +1,10 @@
-// Benchmark of the import: writes a synthetic "My Finds" file (or takes the given
-// one), then loads, scans and corrects it the way an import does, and prints the
-// wall time of each stage and the peak memory.
+// Benchmark of the import and the analysis: writes a synthetic "My Finds" file (or
+// takes the given one), then loads, scans and corrects it the way an import does,
+// analyses it, and prints the wall time of each stage and the peak memory.
 
 #include "gpxsynth.h"
 
+#include "analysis/analysisbench.h"
 #include "import/gpxcontent.h"
 #include "import/gpxload.h"
 #include "import/gpxscanner.h"
@@ -154,5 +155,13 @@ int main(int argc, char** argv)
     std::printf("peak memory:     %9.1f MiB (%.2f x content; %.1f MiB before the import)\n",
                 double(peakMemoryKiB()) / 1024.0, double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen),
                 double(memoryBefore) / 1024.0);
+
+    const Analysis::AnalysisTimings analysis = Analysis::benchAnalysis(data, settings, app, QDate::currentDate());
+    std::printf("analysis:        %9.1f ms\n", analysis.analyzeMs);
+    std::printf("generation passes:%8.1f ms\n", analysis.passesMs);
+    std::printf("section queries: %9.1f ms\n", analysis.queriesMs);
+    std::printf("analysis total:  %9.1f ms (%.2f x the import)\n",
+                analysis.analyzeMs + analysis.passesMs + analysis.queriesMs,
+                (analysis.analyzeMs + analysis.passesMs + analysis.queriesMs) / (readMs + scanMs + correctMs));
     return 0;
 }
