@@ -24,4 +24,7 @@ struct AppState {
     bool Flag_CmdRequest = false;
     bool Flag_CmdQuit = false;
     bool Flag_IgnoreAction = false;
+
+    // A page generation or an import is running; no second one may start inside it.
+    bool Flag_Busy = false;
 };
