@@ -1,0 +1,19 @@
+#pragma once
+// Escaping for the page's markup. Texts from the GPX file are kept in the entity
+// form the importer stores ("Tom &amp; Jerry", "J&uuml;rgen"); these helpers make
+// such texts safe for an attribute and turn them back into plain text.
+
+#include <QString>
+
+// Escapes a text for an HTML attribute value, whether quoted with ' or ":
+// < > " ' become entities, and an ampersand that does not already begin a
+// well-formed entity reference becomes "&amp;". Entity references already in
+// the text are kept, so a stored name is not escaped twice.
+QString htmlAttributeEscape(const QString& text);
+
+// Turns entity references back into characters in a single pass: the named
+// entities that GPX files and the importer write (amp, lt, gt, quot, apos,
+// auml, Auml, ouml, Ouml, uuml, Uuml, szlig, nbsp) and decimal or hexadecimal
+// character references. Anything else is left as it stands; a decoded "&" is
+// never read again as the start of another reference.
+QString htmlDecodeEntities(const QString& text);
