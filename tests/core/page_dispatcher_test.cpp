@@ -13,7 +13,10 @@ struct DispatchFixture : PageFixture {
     {
         for (int n = 1; n <= 39; ++n) {
             const Page::SectionEntry* entry = Page::SectionTableEntry(n);
-            ASSERT_NE(entry, nullptr);
+            if (!entry) {
+                ADD_FAILURE() << "no table entry for section " << n;
+                continue;
+            }
             for (const char16_t* name : {entry->generator, entry->totalsGenerator}) {
                 if (name)
                     addStub(QString::fromUtf16(name));

@@ -6,6 +6,7 @@
 #include "app/core/language.h"
 #include "model/hosts.h"
 #include "model/statisticsdata.h"
+#include "model/text.h"
 #include "page/images.h"
 #include "page/pagecontext.h"
 #include "settings_testing.h"
