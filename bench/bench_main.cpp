@@ -1,0 +1,158 @@
+// Benchmark of the import: writes a synthetic "My Finds" file (or takes the given
+// one), then loads, scans and corrects it the way an import does, and prints the
+// wall time of each stage and the peak memory.
+
+#include "gpxsynth.h"
+
+#include "import/gpxcontent.h"
+#include "import/gpxload.h"
+#include "import/gpxscanner.h"
+#include "import/importreset.h"
+#include "import/timezone.h"
+#include "model/appstate.h"
+#include "model/prompt.h"
+#include "model/statisticsdata.h"
+#include "settings/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+class SilentPrompt : public Prompt {
+public:
+    void message(const QString& text, Icon) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    bool askYesNo(const QString&) override { return true; }
+    QString chooseOpenFile(const QString&, const QString&) override { return QString(); }
+};
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void usage()
+{
+    std::fputs("usage: cacheledger_bench [--finds N] [--seed S] [--zip] [--write PATH] [FILE]\n"
+               "  FILE          import this file instead of a synthetic one\n"
+               "  --finds N     finds of the synthetic file (default 100000)\n"
+               "  --zip         write the synthetic file into a ZIP archive\n"
+               "  --write PATH  only write the synthetic file to PATH (for side-by-side timings)\n",
+               stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    Synth::Options options;
+    bool zipped = false;
+    QString writeOnly;
+    QString input;
+    const QStringList args = application.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--finds") && i + 1 < args.size()) {
+            options.finds = args[++i].toUInt();
+        } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
+            options.seed = args[++i].toUInt();
+        } else if (arg == QLatin1String("--zip")) {
+            zipped = true;
+        } else if (arg == QLatin1String("--write") && i + 1 < args.size()) {
+            writeOnly = args[++i];
+        } else if (!arg.startsWith(QLatin1String("--")) && input.isEmpty()) {
+            input = arg;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    QElapsedTimer timer;
+    if (!writeOnly.isEmpty()) {
+        timer.start();
+        if (!Synth::writeMyFindsFile(writeOnly, options, zipped)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(writeOnly));
+            return 1;
+        }
+        std::printf("wrote %s: %u finds, %lld bytes, %.0f ms\n", qPrintable(writeOnly), options.finds,
+                    QFileInfo(writeOnly).size(), double(timer.nsecsElapsed()) / 1e6);
+        return 0;
+    }
+
+    QTemporaryDir temp;
+    if (input.isEmpty()) {
+        if (!temp.isValid()) {
+            std::fputs("no temporary folder\n", stderr);
+            return 1;
+        }
+        input = temp.filePath(zipped ? QStringLiteral("synthetic.zip") : QStringLiteral("synthetic.gpx"));
+        timer.start();
+        if (!Synth::writeMyFindsFile(input, options, zipped)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(input));
+            return 1;
+        }
+        std::printf("synthetic file: %u finds, %lld bytes, written in %.0f ms\n", options.finds,
+                    QFileInfo(input).size(), double(timer.nsecsElapsed()) / 1e6);
+    }
+
+    StatisticsData data;
+    AppState app;
+    Settings settings;
+    SilentPrompt prompt;
+    // Two home positions with time zones, so the correction has work to do.
+    app.HomeCount = 2;
+    app.HomeSince = {QStringLiteral("2012-01-01"), QStringLiteral("2000-01-01")};
+    app.HomeLatitude = {48.1, 50.1};
+    app.HomeLongitude = {11.6, 8.7};
+    app.HomeTZ = {2, 1};
+    settings.Settings_Set_String(0, QStringLiteral("DistanceUnit"), QStringLiteral("kilometres"));
+
+    const long memoryBefore = peakMemoryKiB();
+    timer.start();
+    std::unique_ptr<Import::GpxContent> content = Import::GPX_OpenContent(data, input);
+    if (!content) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(input));
+        return 1;
+    }
+    const double openMs = double(timer.nsecsElapsed()) / 1e6;
+
+    timer.start();
+    data.GPX_MemoryOffset = 0;
+    Import::ClearArraysAndVariables(data, app);
+    Import::GPX_ScanContent(data, app, settings, prompt, {}, content.get());
+    const double scanAndReadMs = double(timer.nsecsElapsed()) / 1e6;
+    // A plain file is read in pieces while the scan runs; an archive is unpacked first.
+    const auto* file = dynamic_cast<const Import::FileContent*>(content.get());
+    const double readMs = openMs + (file ? double(file->readNanoseconds()) / 1e6 : 0.0);
+    const double scanMs = scanAndReadMs - (file ? double(file->readNanoseconds()) / 1e6 : 0.0);
+    if (!data.GPX_ImportOK) {
+        std::fputs("the file was not accepted\n", stderr);
+        return 1;
+    }
+
+    timer.start();
+    Import::GPX_CorrectLogDates(data, app);
+    const double correctMs = double(timer.nsecsElapsed()) / 1e6;
+
+    std::printf("content: %lld bytes%s\n", data.GPX_MemoryLen, file ? "" : " (unpacked from the archive)");
+    std::printf("finds: %u (caches %u, owners %u)\n", data.CountFounds, data.CountCaches, data.CountOwners);
+    std::printf("read:            %9.1f ms\n", readMs);
+    std::printf("scan:            %9.1f ms\n", scanMs);
+    std::printf("time zones:      %9.1f ms\n", correctMs);
+    std::printf("import total:    %9.1f ms\n", readMs + scanMs + correctMs);
+    std::printf("peak memory:     %9.1f MiB (%.2f x content; %.1f MiB before the import)\n",
+                double(peakMemoryKiB()) / 1024.0, double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen),
+                double(memoryBefore) / 1024.0);
+    return 0;
+}
