@@ -4,6 +4,9 @@
 
 #include "gpxsynth.h"
 
+#include "analysis/analyzer.h"
+#include "app/core/language.h"
+
 #include "import/gpxcontent.h"
 #include "import/gpxload.h"
 #include "import/gpxscanner.h"
@@ -12,6 +15,8 @@
 #include "model/appstate.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
+#include "page/generation.h"
+#include "page/pagecontext.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
@@ -110,6 +115,10 @@ int main(int argc, char** argv)
     AppState app;
     Settings settings;
     SilentPrompt prompt;
+    // The state of a fresh start: built-in colours and every section's defaults.
+    app.Colors_Init();
+    for (int n = 0; n <= settings.Section_Count; ++n)
+        app.Section_Init(settings, n);
     // Two home positions with time zones, so the correction has work to do.
     app.HomeCount = 2;
     app.HomeSince = {QStringLiteral("2012-01-01"), QStringLiteral("2000-01-01")};
@@ -154,5 +163,29 @@ int main(int argc, char** argv)
     std::printf("peak memory:     %9.1f MiB (%.2f x content; %.1f MiB before the import)\n",
                 double(peakMemoryKiB()) / 1024.0, double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen),
                 double(memoryBefore) / 1024.0);
+
+    // The page: every section switched on, all other settings as a fresh start has them.
+    for (int n = 1; n <= settings.Section_Count; ++n)
+        settings.Settings_Set_Boolean(n, QStringLiteral("Enabled"), true);
+    clLanguage language;
+    Languages_Init(language, QString());
+    data.DateToday = QDate::currentDate();
+
+    timer.start();
+    Analysis::AnalyzeStatistics(data, settings, app, data.DateToday);
+    data.GPX_ImportCalculated = true; // the time zones were corrected above
+    const double analysisMs = double(timer.nsecsElapsed()) / 1e6;
+
+    PageContext page(settings, app, data, language, prompt);
+    timer.start();
+    const Page::GenerationResult generated = Page::CreateStatistic(page);
+    const double pageMs = double(timer.nsecsElapsed()) / 1e6;
+    if (generated.outcome != Page::GenerationOutcome::Done) {
+        std::fprintf(stderr, "the page was not generated: %s\n", qPrintable(generated.message));
+        return 1;
+    }
+    std::printf("analysis:        %9.1f ms\n", analysisMs);
+    std::printf("page:            %9.1f ms (%lld characters)\n", pageMs, qint64(app.StatisticBuffer.size()));
+    std::printf("peak memory:     %9.1f MiB after the page\n", double(peakMemoryKiB()) / 1024.0);
     return 0;
 }
