@@ -5,6 +5,7 @@
 #include "gpxsynth.h"
 
 #include "analysis/analysisbench.h"
+#include "app/core/language.h"
 #include "import/gpxcontent.h"
 #include "import/gpxload.h"
 #include "import/gpxscanner.h"
@@ -13,6 +14,8 @@
 #include "model/appstate.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
+#include "page/generation.h"
+#include "page/pagecontext.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
@@ -111,6 +114,10 @@ int main(int argc, char** argv)
     AppState app;
     Settings settings;
     SilentPrompt prompt;
+    // The state of a fresh start: built-in colours and every section's defaults.
+    app.Colors_Init();
+    for (int n = 0; n <= settings.Section_Count; ++n)
+        app.Section_Init(settings, n);
     // Two home positions with time zones, so the correction has work to do.
     app.HomeCount = 2;
     app.HomeSince = {QStringLiteral("2012-01-01"), QStringLiteral("2000-01-01")};
@@ -163,5 +170,24 @@ int main(int argc, char** argv)
     std::printf("analysis total:  %9.1f ms (%.2f x the import)\n",
                 analysis.analyzeMs + analysis.passesMs + analysis.queriesMs,
                 (analysis.analyzeMs + analysis.passesMs + analysis.queriesMs) / (readMs + scanMs + correctMs));
+
+    // The page: every section switched on, all other settings as a fresh start has them.
+    // The analysis above stands for the once-per-import part of the first generation.
+    for (int n = 1; n <= settings.Section_Count; ++n)
+        settings.Settings_Set_Boolean(n, QStringLiteral("Enabled"), true);
+    clLanguage language;
+    Languages_Init(language, QString());
+    data.DateToday = QDate::currentDate();
+    data.GPX_ImportCalculated = true;
+    PageContext page(settings, app, data, language, prompt);
+    timer.start();
+    const Page::GenerationResult generated = Page::CreateStatistic(page);
+    const double pageMs = double(timer.nsecsElapsed()) / 1e6;
+    if (generated.outcome != Page::GenerationOutcome::Done) {
+        std::fprintf(stderr, "the page was not generated: %s\n", qPrintable(generated.message));
+        return 1;
+    }
+    std::printf("page:            %9.1f ms (%.2f x the import; %lld characters)\n", pageMs,
+                pageMs / (readMs + scanMs + correctMs), qint64(app.StatisticBuffer.size()));
     return 0;
 }

@@ -112,6 +112,9 @@ struct AppState {
     bool Flag_CmdQuit = false;
     bool Flag_IgnoreAction = false;
 
+    // A page generation or an import is running; no second one may start inside it.
+    bool Flag_Busy = false;
+
     // Shell state shared by several windows.
     bool Flag_SettingsOpen = false; // the preferences window is open
     QString GCNickname;             // taken from the imported file

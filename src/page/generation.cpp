@@ -1,0 +1,119 @@
+#include "page/generation.h"
+
+#include "analysis/analyzer.h"
+#include "analysis/passes.h"
+#include "import/timezone.h"
+#include "model/appstate.h"
+#include "model/prompt.h"
+#include "model/statisticsdata.h"
+#include "page/dispatcher.h"
+#include "page/headerfooter.h"
+#include "page/pagecontext.h"
+
+#include <exception>
+
+namespace Page {
+
+namespace {
+
+// Holds the program's one busy flag for as long as it lives.
+class BusyGuard {
+public:
+    explicit BusyGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~BusyGuard() { m_flag = false; }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+template <typename F, typename... Args>
+void callHook(const F& hook, Args&&... args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+GenerationSteps GenerationSteps::standard()
+{
+    GenerationSteps steps;
+    steps.correctLogDates = [](PageContext& page) { Import::GPX_CorrectLogDates(page.data, page.app); };
+    steps.analyze = [](PageContext& page) {
+        Analysis::AnalyzeStatistics(page.data, page.settings, page.app, page.data.DateToday);
+    };
+    steps.calculate = [](PageContext& page) {
+        Analysis::Calc_BestWeekWeekend(page.data, page.settings);
+        Analysis::Calc_Countries(page.data, page.settings);
+        Analysis::Calc_States(page.data, page.settings);
+        Analysis::Calc_CachePositionData(page.data, page.settings);
+        Analysis::Calc_CacheDistanceData(page.data, page.settings, page.app);
+        Analysis::Calc_DiffTerrMatrix(page.data, page.settings);
+    };
+    return steps;
+}
+
+QString NoFindsMessage()
+{
+    return QStringLiteral("Error: There are no finds to generate the statistics from. "
+                          "Please import your 'my finds' gpx file first.");
+}
+
+GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks, const GenerationSteps& steps)
+{
+    if (page.app.Flag_Busy)
+        return {GenerationOutcome::Busy, QString()};
+    const BusyGuard busy(page.app.Flag_Busy);
+
+    // Every share and average of the page divides by the number of finds.
+    if (page.data.CountFounds == 0) {
+        const QString message = NoFindsMessage();
+        page.prompt.error(message);
+        return {GenerationOutcome::NoFinds, message};
+    }
+
+    callHook(hooks.setActionsEnabled, false);
+    int statusShown = 0;
+    auto showStatus = [&] {
+        callHook(hooks.showStatus);
+        ++statusShown;
+    };
+    auto closeStatus = [&] {
+        callHook(hooks.closeStatus);
+        --statusShown;
+    };
+    try {
+        if (!page.data.GPX_ImportCalculated) {
+            showStatus();
+            callHook(steps.correctLogDates, page);
+            callHook(steps.analyze, page);
+            callHook(hooks.fillSpecialCountries);
+            closeStatus();
+            page.data.GPX_ImportCalculated = true;
+        }
+        page.app.StatisticBuffer.clear();
+        page.data.GenerationStart = page.clock();
+        showStatus();
+        callHook(steps.calculate, page);
+        Statistic_AddHeader(page);
+        Statistic_AddSections(page);
+        Statistic_AddFooter(page);
+        closeStatus();
+    } catch (const std::exception& e) {
+        while (statusShown > 0)
+            closeStatus();
+        page.app.StatisticBuffer.clear();
+        callHook(hooks.setActionsEnabled, true);
+        const QString message = QStringLiteral("Error: The statistics could not be generated: ")
+            + QString::fromLocal8Bit(e.what());
+        page.prompt.error(message);
+        return {GenerationOutcome::Failed, message};
+    }
+    callHook(hooks.handOver, page.app.StatisticBuffer);
+    callHook(hooks.setActionsEnabled, true);
+    return {GenerationOutcome::Done, QString()};
+}
+
+} // namespace Page

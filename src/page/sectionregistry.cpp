@@ -1,0 +1,60 @@
+#include "page/sectionregistry.h"
+
+#include "page/fileinclude.h"
+#include "page/freetext.h"
+
+void SectionRegistry::add(const QString& name, Generator generator)
+{
+    m_plain.insert(name, std::move(generator));
+}
+
+void SectionRegistry::addIndexed(const QString& name, IndexedGenerator generator)
+{
+    m_indexed.insert(name, std::move(generator));
+}
+
+void SectionRegistry::addPerCountry(const QString& name, CountryGenerator generator)
+{
+    m_perCountry.insert(name, std::move(generator));
+}
+
+const SectionRegistry::Generator* SectionRegistry::find(const QString& name) const
+{
+    const auto it = m_plain.constFind(name);
+    return it == m_plain.constEnd() ? nullptr : &it.value();
+}
+
+const SectionRegistry::IndexedGenerator* SectionRegistry::findIndexed(const QString& name) const
+{
+    const auto it = m_indexed.constFind(name);
+    return it == m_indexed.constEnd() ? nullptr : &it.value();
+}
+
+const SectionRegistry::CountryGenerator* SectionRegistry::findPerCountry(const QString& name) const
+{
+    const auto it = m_perCountry.constFind(name);
+    return it == m_perCountry.constEnd() ? nullptr : &it.value();
+}
+
+const SectionRegistry& SectionRegistry::standard()
+{
+    static const SectionRegistry registry = [] {
+        SectionRegistry r;
+        // Each family of section generators registers itself here.
+        Page::registerFreeTextSections(r);
+        Page::registerFileIncludeSection(r);
+        return r;
+    }();
+    return registry;
+}
+
+QVector<int> SectionRegistry::defaultOrder()
+{
+    QVector<int> order{28, 1, 16};
+    for (int n = 2; n <= 39; ++n) {
+        if (n != 11 && n != 16 && n != 17 && n != 20 && n != 28)
+            order.append(n);
+    }
+    order.append(17);
+    return order;
+}
