@@ -6,7 +6,9 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless unless a display is asked for (pictures under Xvfb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the program does: the preview's scheme, and no sandbox for the superuser.
     PreviewEngine::Prepare();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -2,12 +2,15 @@
 // the preview shows the page. With CACHELEDGER_SCREENSHOT_DIR set, the pictures are
 // kept there as preview.png and preferences.png.
 
+#include "app/gui/application.h"
 #include "gui_testing.h"
 #include "model/appstate.h"
-#include "preview_testing.h"
 #include "settings/settings.h"
 #include "windows/wndpreview.h"
 #include "windows/wndsettings.h"
+
+#include "../core/settings_testing.h"
+#include "../core/shell_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -47,51 +50,41 @@ int inkedPixels(const QImage& image, const QRect& region)
     return n;
 }
 
-QString page()
-{
-    return QStringLiteral(
-        "<table style='width:600px;border:2px solid #606090;background-color:#d0d0e0' cellspacing='0'>\r\n"
-        "<tr><td style='background-color:#606090;color:#ffffff;font-size:18px;font-weight:bold'>"
-        "Walker has a total of 1,234 finds at 1,200 different geocaches since 01. Jan. 2010</td></tr>\r\n"
-        "<tr><td>Finds per year: 2010 &ndash; 120, 2011 &ndash; 240, 2012 &ndash; 874</td></tr>\r\n"
-        "</table>\r\n");
-}
-
 } // namespace
 
-TEST(Screens, PreviewShowsTheRenderedPage)
+TEST(Screens, PreviewShowsTheRenderedPageOfAnImportedFile)
 {
     QTemporaryDir work;
-    AppState app;
-    Settings settings;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
+    prompt.answers = {false};
+    prompt.files = {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/myfinds_10.gpx")};
+    MemorySecretStore secrets;
     RecordingUrlOpener opener;
-    app.StatisticBuffer = page();
-    WndPreview::Services services;
-    services.workingDir = work.path();
-    auto* w = new WndPreview(app, settings, prompt, opener, services);
+    App::StartupEnvironment env;
+    env.arguments = QStringList{QStringLiteral("cacheledger")};
+    env.workingFolder = work.path();
+    Application app(env, ApplicationServices{&prompt, &secrets, &opener});
+    app.Event_Open();
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuImportGPX")));
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuGenerateStats")));
+    WndPreview* w = app.road()->preview();
+    ASSERT_NE(w, nullptr);
     ASSERT_NE(w->HTMLPreview(), nullptr);
-    bool loaded = false;
-    QObject::connect(w->HTMLPreview(), &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
-    w->SetSource(app.StatisticBuffer);
-    QElapsedTimer timer;
-    timer.start();
-    while (!loaded && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(loaded);
 
     // The viewer paints a little after the load; look until the page shows.
     const QRect viewer(w->HTMLPreview()->mapTo(w, QPoint(0, 0)), w->HTMLPreview()->size());
     QImage shot;
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     do {
         spin(100);
         shot = w->grab().toImage();
-    } while (inkedPixels(shot, viewer) < 500 && timer.elapsed() < 20000);
+    } while (inkedPixels(shot, viewer) < 500 && timer.elapsed() < 30000);
     keep(shot, "preview.png");
     EXPECT_GE(inkedPixels(shot, viewer), 500) << "the headline bar and the text are drawn";
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->TabPanel1()->setCurrentIndex(WndPreview::SourceTab);
+    spin(100);
+    keep(w->grab().toImage(), "preview-source.png");
 }
 
 TEST(Screens, PreferencesDialog)
@@ -105,7 +98,7 @@ TEST(Screens, PreferencesDialog)
     settings.Settings_Set_Boolean(0, QStringLiteral("ProxyEnabled"), true);
     settings.Settings_Set_String(0, QStringLiteral("ProxyURL"), QStringLiteral("proxy.example.invalid"));
     settings.Settings_Set_String(0, QStringLiteral("ProxyPort"), QStringLiteral("8080"));
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     WndSettings::Services services;
     services.probeKeyring = [](QObject*, std::function<void(bool)> answer) { answer(false); };
     auto* w = new WndSettings(app, settings, prompt, services);

@@ -34,11 +34,16 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
     m_menu = new MnuMain;
     m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
     m_menu->bind(QStringLiteral("MnuPrefs"), this, [this] { return _MnuPrefs_Action(); });
+    m_menu->bind(QStringLiteral("AppMnuImportGPX"), this, [this] { return _AppMnuImportGPX_Action(); });
+    m_menu->bind(QStringLiteral("AppMnuGenerateStats"), this, [this] { return _AppMnuGenerateStats_Action(); });
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
 }
 
 Application::~Application()
 {
+    if (m_road)
+        delete m_road->preview();
+    m_road.reset();
     delete m_settingsWindow.existing();
     delete m_about;
     delete m_mainWindow;
@@ -58,6 +63,10 @@ void Application::Event_Open()
 {
     App::Event_Open(m_state, m_settings, m_language, m_prompt, m_secrets, m_environment);
     m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_menu);
+    m_road = std::make_unique<GenerationRoad>(m_state, m_settings, m_data, m_language, m_prompt, m_opener,
+                                              m_mainWindow);
+    // The preview's file of a command-line run goes where the settings file lives.
+    m_road->previewServices.workingDir = m_environment.workingFolder;
     m_mainWindow->show();
 }
 
@@ -87,6 +96,22 @@ bool Application::_MnuPrefs_Action()
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+    return true;
+}
+
+bool Application::_AppMnuImportGPX_Action()
+{
+    if (!m_road)
+        return false;
+    m_road->GPX_Import();
+    return true;
+}
+
+bool Application::_AppMnuGenerateStats_Action()
+{
+    if (!m_road)
+        return false;
+    m_road->CreateStatistic();
     return true;
 }
 

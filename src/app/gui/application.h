@@ -16,6 +16,7 @@
 
 #include "app/gui/mnumain.h"
 #include "app/gui/wndabout.h"
+#include "windows/generationroad.h"
 #include "windows/main/wndstatistics.h"
 #include "windows/singlewindow.h"
 #include "windows/wndsettings.h"
@@ -54,6 +55,9 @@ public:
     bool _MnuAbout_Action();
     // Shows the preferences dialog, not modal, or brings the open one to the front.
     bool _MnuPrefs_Action();
+    // The import and the page generation, with their windows.
+    bool _AppMnuImportGPX_Action();
+    bool _AppMnuGenerateStats_Action();
     // A modal warning box with an OK button (standard error in a "--quit" run).
     void ShowError(const QString& message);
 
@@ -64,6 +68,8 @@ public:
     MnuMain* menu() const { return m_menu; }
     WndStatistics* mainWindow() const { return m_mainWindow; }
     clWndAbout* aboutWindow() const { return m_about; }
+    // Import and generation through their windows; null before the start-up.
+    GenerationRoad* road() const { return m_road.get(); }
     // The open preferences dialog, or null.
     WndSettings* settingsWindow() const { return m_settingsWindow.existing(); }
 
@@ -86,4 +92,5 @@ private:
     QPointer<WndStatistics> m_mainWindow;
     QPointer<clWndAbout> m_about;
     SingleWindow<WndSettings> m_settingsWindow;
+    std::unique_ptr<GenerationRoad> m_road;
 };

@@ -1,0 +1,57 @@
+#include "windows/generationroad.h"
+
+#include "app/core/appshell.h"
+#include "model/appstate.h"
+#include "model/statisticsdata.h"
+#include "page/pagecontext.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+GenerationRoad::GenerationRoad(AppState& app, Settings& settings, StatisticsData& data, const clLanguage& language,
+                               Prompt& prompt, UrlOpener& opener, QWidget* mainWindow)
+    : endProgram([](int code) { App::Quit(code); }),
+      m_app(app), m_settings(settings), m_data(data), m_language(language), m_prompt(prompt), m_opener(opener),
+      m_mainWindow(mainWindow), m_status(mainWindow),
+      m_preview([this] {
+          return new WndPreview(m_app, m_settings, m_prompt, m_opener, previewServices);
+      })
+{
+}
+
+Import::ImportOutcome GenerationRoad::GPX_Import(const QString& file)
+{
+    // The analysis counts days up to today; the main window fixes that date when it opens.
+    if (!m_data.DateToday.isValid())
+        m_data.DateToday = QDate::currentDate();
+    Import::ImportHooks hooks;
+    hooks.showBusy = [this] { m_status.show(); };
+    hooks.hideBusy = [this] { m_status.close(); };
+    hooks.serviceEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    hooks.createStatistic = [this] { CreateStatistic(); };
+    Import::ImportOutcome outcome = Import::GPX_Import(m_data, m_app, m_settings, m_prompt, hooks, file);
+    if (outcome.exitCode != 0 && endProgram)
+        endProgram(outcome.exitCode);
+    return outcome;
+}
+
+Page::GenerationHooks GenerationRoad::generationHooks()
+{
+    Page::GenerationHooks hooks;
+    hooks.showStatus = [this] { m_status.show(); };
+    hooks.closeStatus = [this] { m_status.close(); };
+    hooks.setActionsEnabled = setActionsEnabled;
+    // The first access builds and opens the window (and runs a command-line save);
+    // an open window only receives the new page.
+    hooks.handOver = [this](const QString& page) { m_preview.get()->SetSource(page); };
+    return hooks;
+}
+
+Page::GenerationResult GenerationRoad::CreateStatistic()
+{
+    if (!m_data.DateToday.isValid())
+        m_data.DateToday = QDate::currentDate();
+    PageContext page(m_settings, m_app, m_data, m_language, m_prompt);
+    page.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    return Page::CreateStatistic(page, generationHooks());
+}

@@ -1,0 +1,164 @@
+// The whole road through the program's windows, headless: settings file, import of a
+// finds file, analysis, generation, preview window, saved page; and the same road
+// unattended from the command line.
+
+#include "app/core/exitcodes.h"
+#include "app/gui/application.h"
+#include "gui_testing.h"
+#include "page/pagedocument.h"
+#include "preview_testing.h"
+
+#include "../core/settings_testing.h"
+#include "../core/shell_testing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kFinds = QStringLiteral(CACHELEDGER_FIXTURES "/gpx/myfinds_10.gpx");
+
+struct Shell {
+    QTemporaryDir work;
+    ScriptedPrompt prompt;
+    MemorySecretStore secrets;
+    RecordingUrlOpener opener;
+    std::unique_ptr<Application> app;
+
+    explicit Shell(QStringList arguments = {}, QString folder = QString())
+    {
+        App::StartupEnvironment env;
+        env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
+        env.workingFolder = folder.isEmpty() ? work.path() : folder;
+        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener});
+    }
+    QString path(const char* name) const { return work.filePath(QLatin1String(name)); }
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Ends a run that would otherwise wait for a window, so that the test fails instead of hanging.
+constexpr int kHung = 99;
+
+} // namespace
+
+TEST(Road, SettingsImportAnalysisGenerationPreviewAndSave)
+{
+    Shell shell;
+    writeFile(shell.path("CacheLedger.ini"),
+              "Version: Cacheledger02\r\n[SECTION:00]\r\nDateFormat: YYYY-MM-DD\r\n");
+    Application& app = *shell.app;
+    app.Event_Open();
+    ASSERT_EQ(app.settings().Settings_Get_String(0, QStringLiteral("DateFormat")), QStringLiteral("YYYY-MM-DD"));
+    GenerationRoad* road = app.road();
+    ASSERT_NE(road, nullptr);
+    QString chosen = shell.path("statistic.html");
+    road->previewServices.chooseSaveFile = [&](const WndPreview::SaveRequest&) { return chosen; };
+
+    shell.prompt.files = {kFinds};
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuImportGPX")));
+    EXPECT_GT(app.data().CountFounds, 0u);
+    EXPECT_EQ(road->status().window(), nullptr) << "the busy window is gone after the import";
+    EXPECT_EQ(road->preview(), nullptr) << "no switch: the import generates nothing";
+
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuGenerateStats")));
+    EXPECT_TRUE(app.data().GPX_ImportCalculated);
+    EXPECT_EQ(road->status().window(), nullptr);
+    WndPreview* preview = road->preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    const QString page = app.state().StatisticBuffer;
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.endsWith(QStringLiteral("\r\n")));
+    EXPECT_EQ(page.count(u'\n'), page.count(QStringLiteral("\r\n"))) << "every line of the page ends in CR LF";
+    EXPECT_TRUE(page.contains(QStringLiteral("Walker"))) << "the finder's name from the file";
+    EXPECT_TRUE(page.contains(QStringLiteral("2016-01-02"))) << "the file's date in the stored date format";
+    EXPECT_EQ(preview->SourceText(), page);
+
+    preview->BtnHTMLSave()->click();
+    const QByteArray saved = fileBytes(chosen);
+    const QByteArray head =
+        "<!DOCTYPE html PUBLIC '-//W3C//DTD XHTML 1.0 Transitional//EN'\r\n"
+        "'http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd'>\r\n"
+        "<html xmlns='http://www.w3.org/1999/xhtml' xml:lang='en' lang='en'>\r\n"
+        "<head>\r\n"
+        "<meta http-equiv='content-type' content='text/html; charset=UTF-8' />\r\n"
+        "<meta http-equiv='content-language' content='en' />\r\n"
+        "<meta name='generator' content='CacheLedger 2.1 by Brisklane' />\r\n"
+        "<title>Statistics</title>\r\n"
+        "</head>\r\n"
+        "<body>\r\n";
+    EXPECT_EQ(saved, head + page.toUtf8() + QByteArray("</body>\r\n</html>\r\n"));
+    EXPECT_EQ(app.settings().Settings_Get_String(0, QStringLiteral("InitialDirHTML")),
+              QDir(shell.work.path()).absolutePath());
+    EXPECT_TRUE(shell.prompt.messages.isEmpty()) << shell.prompt.messages.join(u'\n').toStdString();
+
+    // A second generation finds the window open: the new page arrives, nothing else.
+    preview->EdfProfile()->appendPlainText(QStringLiteral("<p>edited</p>"));
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuGenerateStats")));
+    EXPECT_EQ(road->preview(), preview);
+    EXPECT_EQ(preview->SourceText(), app.state().StatisticBuffer);
+}
+
+TEST(Road, CommandLineHtmlQuitSavesThePageAndEnds)
+{
+    Shell shell({QStringLiteral("--html"), QStringLiteral("--quit")});
+    shell.prompt.answers = {false}; // no settings file yet: the offer to import an older one
+    shell.prompt.files = {kFinds};
+    Application& app = *shell.app;
+    QTimer::singleShot(0, &app, [&app] { app.menu()->choose(QStringLiteral("AppMnuImportGPX")); });
+    QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
+    EXPECT_EQ(app.run(), ExitCode::Normal);
+    EXPECT_TRUE(shell.prompt.files.isEmpty()) << "the import dialog was answered";
+    const QString file = shell.path("CacheLedger.html");
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(fileBytes(file),
+              PageDocument::SavedDocument(app.state().StatisticBuffer, app.settings(), QStringLiteral("2.1")));
+    EXPECT_TRUE(app.state().StatisticBuffer.contains(QStringLiteral("Walker")));
+    ASSERT_NE(app.road()->preview(), nullptr);
+    EXPECT_FALSE(app.road()->preview()->isVisible()) << "the preview of an ending run stays hidden";
+    EXPECT_TRUE(shell.prompt.messages.isEmpty()) << shell.prompt.messages.join(u'\n').toStdString();
+}
+
+TEST(Road, CommandLineSaveIntoAnUnwritableFolderEndsWithCode3)
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("readonly"));
+    QDir().mkpath(folder);
+    if (::geteuid() == 0)
+        QDir().mkpath(folder + QStringLiteral("/CacheLedger.html")); // the superuser writes anywhere else
+    else
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    for (const QStringList& switches : {QStringList{QStringLiteral("--html"), QStringLiteral("--quit")},
+                                        QStringList{QStringLiteral("--html")}}) {
+        SCOPED_TRACE(switches.join(u' ').toStdString());
+        Shell shell(switches, folder);
+        shell.prompt.answers = {false};
+        shell.prompt.files = {kFinds};
+        Application& app = *shell.app;
+        QTimer::singleShot(0, &app, [&app] { app.menu()->choose(QStringLiteral("AppMnuImportGPX")); });
+        QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
+        testing::internal::CaptureStderr();
+        const int code = app.run();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, ExitCode::NoSaveFile) << "no window waits for the user";
+        EXPECT_NE(err.find("Error: Can't create the html file for output."), std::string::npos) << err;
+        EXPECT_NE(err.find("CacheLedger.html"), std::string::npos) << err;
+        EXPECT_FALSE(shell.prompt.messages.contains(QStringLiteral("Error: Can't create the html file for output.")));
+        EXPECT_FALSE(QFileInfo(folder + QStringLiteral("/CacheLedger.html")).isFile());
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
