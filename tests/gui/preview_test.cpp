@@ -215,6 +215,27 @@ TEST(WndPreview, PageBeyondTwoMegabytesIsPreviewedWhole)
     dispose(w);
 }
 
+TEST(WndPreview, EngineFailureFallsBackToTheSourceForGood)
+{
+    Harness h;
+    WndPreview* w = h.open();
+    w->SetSource(samplePage());
+    const QString rendered = w->RenderedDocument();
+    ASSERT_NE(w->HTMLPreview(), nullptr);
+    emit w->HTMLPreview()->page()->renderProcessTerminated(QWebEnginePage::CrashedTerminationStatus, 11);
+    EXPECT_EQ(h.prompt.messages, QStringList{QStringLiteral("Warning: No HTML engine found")});
+    EXPECT_FALSE(w->FlagEngine());
+    EXPECT_TRUE(w->HTMLPreview()->isHidden());
+    EXPECT_FALSE(w->SttNoEngine()->isHidden());
+    EXPECT_EQ(w->TabPanel1()->currentIndex(), WndPreview::SourceTab);
+    // Nothing is rendered any more in this window; the source and saving still work.
+    w->SetSource(QStringLiteral("<p>next</p>\r\n"));
+    EXPECT_EQ(w->RenderedDocument(), rendered);
+    EXPECT_EQ(w->SourceText(), QStringLiteral("<p>next</p>\r\n"));
+    EXPECT_EQ(h.prompt.messages.size(), 1);
+    dispose(w);
+}
+
 TEST(WndPreview, DisabledPreviewShowsTheSourceTabAndStillSaves)
 {
     Harness h;

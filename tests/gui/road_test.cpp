@@ -162,3 +162,24 @@ TEST(Road, CommandLineSaveIntoAnUnwritableFolderEndsWithCode3)
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+TEST(Road, CommandLineImportFailuresEndWithTheirCodes)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"nofinds.gpx", ExitCode::NoFinds},
+        {"wrongfile.gpx", ExitCode::WrongFile},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        Shell shell({QStringLiteral("--html"), QStringLiteral("--quit")});
+        shell.prompt.answers = {false};
+        shell.prompt.files = {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/") + QLatin1String(name)};
+        Application& app = *shell.app;
+        QTimer::singleShot(0, &app, [&app] { app.menu()->choose(QStringLiteral("AppMnuImportGPX")); });
+        QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
+        EXPECT_EQ(app.run(), expected);
+        EXPECT_EQ(app.road()->preview(), nullptr) << "nothing was generated";
+        EXPECT_FALSE(QFile::exists(shell.path("CacheLedger.html")));
+        EXPECT_TRUE(shell.prompt.messages.isEmpty()) << shell.prompt.messages.join(u'\n').toStdString();
+    }
+}
