@@ -6,6 +6,7 @@
 #include "model/tools.h"
 #include "page/pagecontext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Sections {
