@@ -1,9 +1,6 @@
-#include <cstdio>
+#include "app/gui/program.h"
 
-// The application shell comes with the start-up work; until then the program
-// says so instead of pretending to run.
-int main()
+int main(int argc, char** argv)
 {
-    std::fputs("cacheledger: the application window is not built yet.\n", stderr);
-    return 1;
+    return runProgram(argc, argv);
 }

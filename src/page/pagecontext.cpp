@@ -73,8 +73,8 @@ void PageContext::LanguageQuery(const QString& key)
 
 void PageContext::LanguageQueryPlural(const QString& key)
 {
-    data.LanguageBuffer =
-        ::LanguageQuery(language, key, settings.Settings_Get_Boolean(0, QStringLiteral("UnitPlural")));
+    const bool plural = settings.Settings_Get_Boolean(0, QStringLiteral("UnitPlural"));
+    data.LanguageBuffer = ::LanguageQuery(language, key, plural);
 }
 
 void PageContext::LanguageReplace(const PagePlaceholders& values)

@@ -1,6 +1,9 @@
 #include "settings/settings.h"
 
 #include "model/text.h"
+#include "settings/settingsformat.h"
+
+#include <algorithm>
 
 Settings::Settings()
 {
@@ -15,13 +18,18 @@ void Settings::createSections(int count)
 
 SettingsDict& Settings::section(int n)
 {
-    Q_ASSERT(n >= 0 && n < Section_Settings.size());
+    if (n < 0 || n >= Section_Settings.size()) {
+        m_outside.clear(); // what is written there is dropped
+        return m_outside;
+    }
     return Section_Settings[n];
 }
 
 const SettingsDict& Settings::section(int n) const
 {
-    Q_ASSERT(n >= 0 && n < Section_Settings.size());
+    static const SettingsDict none;
+    if (n < 0 || n >= Section_Settings.size())
+        return none;
     return Section_Settings[n];
 }
 
@@ -32,15 +40,12 @@ void Settings::Settings_Set_Boolean(int section, const QString& key, bool value)
 
 void Settings::Settings_Set_Integer(int section, const QString& key, qint64 value)
 {
-    this->section(section).insert(key, QString::number(value));
+    this->section(section).insert(key, integerText(value));
 }
 
 void Settings::Settings_Set_String(int section, const QString& key, const QString& value)
 {
-    QString stored = value;
-    stored.replace(QChar(13), QStringLiteral("$$13$$"));
-    stored.replace(QChar(10), QStringLiteral("$$10$$"));
-    this->section(section).insert(key, stored.trimmed());
+    this->section(section).insert(key, escapeLineBreaks(value).trimmed());
 }
 
 bool Settings::Settings_Get_Boolean(int section, const QString& key) const
@@ -59,8 +64,7 @@ QString Settings::Settings_Get_String(int section, const QString& key) const
     QString v = this->section(section).value(key);
     if (v.isNull())
         return QStringLiteral("");
-    v.replace(QStringLiteral("$$13$$"), QString(QChar(13)));
-    v.replace(QStringLiteral("$$10$$"), QString(QChar(10)));
+    v = restoreLineBreaks(v);
     v.replace(QStringLiteral("$$:_$$"), QStringLiteral(": "));
     return v.trimmed();
 }
@@ -73,4 +77,78 @@ bool Settings::hasKey(int section, const QString& key) const
 bool Settings::removeKey(int section, const QString& key)
 {
     return this->section(section).remove(key);
+}
+
+void Settings::Setting_Remove_Old(int section, const QString& key)
+{
+    this->section(section).remove(key);
+}
+
+QString Settings::Settings_File_Get_Tag(const QString& line)
+{
+    const qsizetype at = line.indexOf(QStringLiteral(": "));
+    return at < 0 ? line : line.left(at);
+}
+
+QString Settings::Settings_File_Get_Value(const QString& line)
+{
+    const qsizetype at = line.indexOf(QStringLiteral(": "));
+    return at < 0 ? QString() : line.mid(at + 2);
+}
+
+QString Settings::escapeLineBreaks(const QString& text)
+{
+    QString s = text;
+    s.replace(QChar(13), QStringLiteral("$$13$$"));
+    s.replace(QChar(10), QStringLiteral("$$10$$"));
+    return s;
+}
+
+QString Settings::restoreLineBreaks(const QString& text)
+{
+    QString s = text;
+    s.replace(QStringLiteral("$$13$$"), QString(QChar(13)));
+    s.replace(QStringLiteral("$$10$$"), QString(QChar(10)));
+    return s;
+}
+
+QString Settings::ErrorNoIniFound()
+{
+    return QStringLiteral("No preference file found for this version! Import a preference file of a previous version?");
+}
+
+QString Settings::ErrorInvalidPref()
+{
+    return QStringLiteral("Error 01: Preference file exists but is not valid");
+}
+
+QString Settings::ErrorStreamFailed()
+{
+    return QStringLiteral("Error 02: Can't open preference file (stream failed)");
+}
+
+QString Settings::ErrorWriteFailed()
+{
+    return QStringLiteral("Error 03: Can't write preference file");
+}
+
+QString Settings::LocWarnOwnDomainNeeded()
+{
+    return QStringLiteral("Please add your own domain for graphics in the settings window to use 3d bars or country maps.");
+}
+
+QString Settings::PrefsFileFilter()
+{
+    return QStringLiteral("text/prefs (*.pref *.ini *.conf)");
+}
+
+qint64 limitMapGrid(double value)
+{
+    // Clamped first: a huge number must not overflow the whole-number conversion.
+    return std::clamp<qint64>(roundHalfAway(std::clamp(value, -1e9, 1e9) / 4.0) * 4, 4, 32);
+}
+
+qint64 limitMapSize(double value)
+{
+    return std::clamp<qint64>(roundHalfAway(std::clamp(value, -1e9, 1e9) / 32.0) * 32, 128, 640);
 }

@@ -32,7 +32,7 @@ TEST(PageOutput, TitleBarFollowsTheActiveProfile)
     EXPECT_TRUE(lines[1].contains(QLatin1String("style='color: #ffffff;'>y</a>")));
 }
 
-TEST(PageTexts, MissingKeyGivesTheMissingText)
+TEST(PageTextLookup, MissingKeyGivesTheMissingText)
 {
     PageFixture f;
     f.page.LanguageQuery(QStringLiteral("NoSuchKey"));
@@ -41,7 +41,7 @@ TEST(PageTexts, MissingKeyGivesTheMissingText)
     EXPECT_EQ(f.page.LanguageBuffer(), QStringLiteral("ERROR: Language string not found"));
 }
 
-TEST(PageTexts, PlaceholdersAreFilledInOnePass)
+TEST(PageTextLookup, PlaceholdersAreFilledInOnePass)
 {
     PageFixture f;
     struct Case {
@@ -67,7 +67,7 @@ TEST(PageTexts, PlaceholdersAreFilledInOnePass)
     }
 }
 
-TEST(PageTexts, PluralTwinFollowsTheSetting)
+TEST(PageTextLookup, PluralTwinFollowsTheSetting)
 {
     PageFixture f;
     f.page.LanguageQueryPlural(QStringLiteral("HeaderMain"));

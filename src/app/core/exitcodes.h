@@ -1,0 +1,12 @@
+#pragma once
+// Exit codes of the program, as scripts that start it with command-line switches see them.
+
+namespace ExitCode {
+
+inline constexpr int Normal = 0;          // normal end, also after a command-line run
+inline constexpr int NoSaveFile = 3;      // "--html": the page file could not be obtained
+inline constexpr int NoFinds = 10;        // "--quit": the file holds no find
+inline constexpr int WrongFile = 11;      // "--quit": not an accepted finds file
+inline constexpr int CannotOpen = 12;     // "--quit": the file cannot be opened
+
+} // namespace ExitCode

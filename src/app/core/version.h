@@ -1,0 +1,13 @@
+#pragma once
+// The program's version data.
+
+namespace AppVersion {
+
+inline constexpr int Major = 2;
+inline constexpr int Minor = 1;
+inline constexpr int BugFix = 0;
+inline constexpr char Stage[] = "final";
+inline constexpr char LongVersion[] = "2.1 Final";
+inline constexpr char ShortVersion[] = "2.1";
+
+} // namespace AppVersion

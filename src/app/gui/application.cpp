@@ -1,0 +1,84 @@
+#include "app/gui/application.h"
+
+#include "app/core/version.h"
+#include "app/gui/keychainstore.h"
+#include "app/gui/messageboxprompt.h"
+#include "app/gui/urlopener.h"
+#include "model/prompt.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+template <typename Interface, typename Own, typename... Args>
+Interface& chooseService(Interface* given, std::unique_ptr<Interface>& own, Args&... args)
+{
+    if (given)
+        return *given;
+    own = std::make_unique<Own>(args...);
+    return *own;
+}
+
+} // namespace
+
+Application::Application(App::StartupEnvironment environment, ApplicationServices services,
+                         QObject* parent)
+    : QObject(parent),
+      m_environment(std::move(environment)),
+      m_prompt(chooseService<Prompt, MessageBoxPrompt>(services.prompt, m_ownPrompt, m_state)),
+      m_secrets(chooseService<SecretStore, KeychainStore>(services.secrets, m_ownSecrets)),
+      m_opener(chooseService<UrlOpener, DesktopUrlOpener>(services.opener, m_ownOpener))
+{
+    m_menu = new MnuMain;
+    m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
+    m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
+}
+
+Application::~Application()
+{
+    delete m_about;
+    delete m_mainWindow;
+    // Until the main window takes it over, the menu bar is the application's own.
+    delete m_menu;
+}
+
+int Application::run()
+{
+    Event_Open();
+    const int exitCode = QApplication::exec();
+    Event_Close();
+    return exitCode;
+}
+
+void Application::Event_Open()
+{
+    App::Event_Open(m_state, m_settings, m_language, m_prompt, m_secrets, m_environment);
+    m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_menu);
+    m_mainWindow->show();
+}
+
+bool Application::Event_Close()
+{
+    return App::Event_Close(m_state, m_settings, m_prompt, m_secrets);
+}
+
+void Application::Event_EnableMenuItems()
+{
+    m_menu->item(QStringLiteral("MnuAbout"))->setEnabled(true);
+}
+
+bool Application::_MnuAbout_Action()
+{
+    if (!m_about)
+        m_about = new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+    return true;
+}
+
+void Application::ShowError(const QString& message)
+{
+    m_prompt.error(message);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The application object: owns the program-wide state and the settings, runs the
+// start-up and the shut-down around the event loop, answers the About menu item
+// and offers the warning message box to the windows.
+
+#include "app/core/appshell.h"
+#include "app/core/language.h"
+#include "model/appstate.h"
+#include "model/statisticsdata.h"
+#include "settings/settings.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "app/gui/mnumain.h"
+#include "app/gui/wndabout.h"
+#include "windows/main/wndstatistics.h"
+
+class Prompt;
+class SecretStore;
+class UrlOpener;
+
+// Stand-ins for tests; a null entry takes the program's own (message boxes, system
+// keyring, desktop browser and mail program).
+struct ApplicationServices {
+    Prompt* prompt = nullptr;
+    SecretStore* secrets = nullptr;
+    UrlOpener* opener = nullptr;
+};
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    // The menu bar is created here, before the start-up.
+    explicit Application(App::StartupEnvironment environment, ApplicationServices services = {},
+                         QObject* parent = nullptr);
+    ~Application() override;
+
+    // Start-up, event loop and shut-down; the exit code of the loop.
+    int run();
+
+    // The start-up: everything of App::Event_Open, then the main window is shown.
+    void Event_Open();
+    // The shut-down; false when the password or the settings file could not be stored.
+    bool Event_Close();
+
+    // Enables the About item each time the menus are prepared.
+    void Event_EnableMenuItems();
+    // Shows the about window, or brings the open one to the front.
+    bool _MnuAbout_Action();
+    // A modal warning box with an OK button (standard error in a "--quit" run).
+    void ShowError(const QString& message);
+
+    AppState& state() { return m_state; }
+    Settings& settings() { return m_settings; }
+    clLanguage& language() { return m_language; }
+    StatisticsData& data() { return m_data; }
+    MnuMain* menu() const { return m_menu; }
+    WndStatistics* mainWindow() const { return m_mainWindow; }
+    clWndAbout* aboutWindow() const { return m_about; }
+
+private:
+    App::StartupEnvironment m_environment;
+    AppState m_state;
+    std::unique_ptr<Prompt> m_ownPrompt;
+    std::unique_ptr<SecretStore> m_ownSecrets;
+    std::unique_ptr<UrlOpener> m_ownOpener;
+    Prompt& m_prompt;
+    SecretStore& m_secrets;
+    UrlOpener& m_opener;
+
+
+    Settings m_settings;
+    clLanguage m_language;
+    StatisticsData m_data;
+
+    QPointer<MnuMain> m_menu;
+    QPointer<WndStatistics> m_mainWindow;
+    QPointer<clWndAbout> m_about;
+};

@@ -1,0 +1,52 @@
+#include "app/gui/messageboxprompt.h"
+
+#include "model/appstate.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+void MessageBoxPrompt::message(const QString& text, Icon icon)
+{
+    if (m_app.Flag_CmdQuit) {
+        m_console.message(text, icon);
+        return;
+    }
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(QString());
+    box.setText(text);
+    box.setIcon(icon == Icon::Warning ? QMessageBox::Warning
+                : icon == Icon::Question ? QMessageBox::Question
+                                         : QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+bool MessageBoxPrompt::askYesNo(const QString& question)
+{
+    if (m_app.Flag_CmdQuit)
+        return m_console.askYesNo(question);
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(QString());
+    box.setText(question);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString MessageBoxPrompt::chooseOpenFile(const QString& filter, const QString& initialDir)
+{
+    if (m_app.Flag_CmdQuit)
+        return m_console.chooseOpenFile(filter, initialDir);
+    return QFileDialog::getOpenFileName(dialogParent(), QString(), initialDir, filter);
+}

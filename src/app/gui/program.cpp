@@ -1,0 +1,65 @@
+#include "app/gui/program.h"
+
+#include "app/core/version.h"
+#include "app/gui/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
+// A terminal's Ctrl+C, a hang-up or a polite kill end the program like its Quit item,
+// so that the settings are written then too. The handler only wakes the event loop.
+void endOnTerminationSignals(QObject* context)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
+        QApplication::closeAllWindows();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &action, nullptr);
+}
+
+} // namespace
+
+int runProgram(int argc, char** argv)
+{
+    // The HTML viewer's sandbox cannot run as root; everyone else keeps it.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The HTML viewer needs shared GL contexts, set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("CacheLedger"));
+    QApplication::setApplicationVersion(QString::fromLatin1(AppVersion::LongVersion));
+    // The main window's close ends the program, whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    App::StartupEnvironment environment{QCoreApplication::arguments(),
+                                        QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    Application app(std::move(environment));
+    endOnTerminationSignals(&app);
+    return app.run();
+}

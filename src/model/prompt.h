@@ -1,0 +1,32 @@
+#pragma once
+// Every message, yes/no question and file choice that the program puts to the user
+// goes through this interface, so that the windows answer them with dialogs, tests
+// answer them from a script and command-line runs never wait for a click.
+
+#include <QString>
+
+class Prompt {
+public:
+    enum class Icon { None, Warning, Question };
+
+    virtual ~Prompt() = default;
+
+    // A modal message with one OK button.
+    virtual void message(const QString& text, Icon icon = Icon::None) = 0;
+    // A message with the warning icon.
+    void error(const QString& text) { message(text, Icon::Warning); }
+    // A modal question with the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& question) = 0;
+    // The open-file dialog limited by a name filter such as "text/prefs (*.pref *.ini *.conf)";
+    // the chosen path, or an empty text when the user cancels.
+    virtual QString chooseOpenFile(const QString& filter, const QString& initialDir = QString()) = 0;
+};
+
+// For runs with "--quit": messages go to standard error, questions are answered
+// No and no file is chosen, so the run never blocks on a dialog.
+class StderrPrompt : public Prompt {
+public:
+    void message(const QString& text, Icon icon = Icon::None) override;
+    bool askYesNo(const QString& question) override;
+    QString chooseOpenFile(const QString& filter, const QString& initialDir = QString()) override;
+};

@@ -1,0 +1,286 @@
+// Reader of "CacheLedger.ini": finds and checks the file, reads it over the defaults,
+// hands each block to the list it belongs to and runs the migrations.
+
+#include "model/appstate.h"
+#include "model/prompt.h"
+#include "model/text.h"
+#include "settings/settings.h"
+#include "settings/settingsformat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kMinimumFileSize = 25;
+
+enum class Block { None, Skip, Section, Homes, SpecialCache, SpecialMap, SpecialCountry, SpecialColor };
+
+// Splits text at CR LF, LF or CR; a line end closing the text opens no further line.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+// True when the text (after blanks) starts with a decimal number.
+bool startsWithNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    if (i < text.size() && text[i] == u'.')
+        ++i;
+    return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+}
+
+// A number value of the file; one that overflows counts as no number.
+double numberValue(QStringView text)
+{
+    const double v = leadingNumber(text);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+struct Reader {
+    Settings& settings;
+    AppState& app;
+    Block block = Block::None;
+    int section = 0;
+
+    void header(const QString& line)
+    {
+        const QStringList parts = line.mid(1, line.size() - 2).split(u':');
+        const QString kind = parts.value(0).toUpper();
+        const QString argument = parts.value(1);
+        if (textEquals(kind, u"HOMES")) {
+            block = Block::Homes;
+        } else if (textEquals(kind, u"SECTION")) {
+            // A block for a section that does not exist is skipped rather than poured
+            // into the general settings of section 0.
+            const qint64 n = leadingInteger(argument);
+            if (!startsWithNumber(argument) || n < 0 || n > settings.Section_Count) {
+                block = Block::Skip;
+            } else {
+                block = Block::Section;
+                section = int(n);
+            }
+        } else if (textEquals(kind, u"SPECIALCACHE")) {
+            block = Block::SpecialCache;
+            const QString name = Settings::restoreLineBreaks(argument);
+            // "FTF" is list 0, which the defaults have made; its lines go to the last list.
+            if (!textEquals(name, u"FTF") || app.SpecialCacheListCount == 0)
+                app.SpecialCache_AppendList(name);
+        } else if (textEquals(kind, u"SPECIALMAP")) {
+            block = Block::SpecialMap;
+            app.SpecialMaps_AddEntry(Settings::restoreLineBreaks(argument), false, 0.0, 0.0,
+                                     QStringLiteral("terrain"), 8, 1, 512, 512);
+        } else if (textEquals(kind, u"SPECIALCOUNTRY")) {
+            block = Block::SpecialCountry;
+            app.SpecialCountries_AddEntry(Settings::restoreLineBreaks(argument), false, false);
+        } else if (textEquals(kind, u"SPECIALCOLOR")) {
+            block = Block::SpecialColor;
+            if (textEquals(argument, u"Default_01"))
+                app.SpecialColorProfileImport = 0;
+            else if (textEquals(argument, u"Default_02"))
+                app.SpecialColorProfileImport = 1;
+            else
+                app.SpecialColorProfile_AddProfile(Settings::restoreLineBreaks(argument));
+        } else {
+            block = Block::Skip;
+        }
+    }
+
+    void line(const QString& line)
+    {
+        const QString key = Settings::Settings_File_Get_Tag(line);
+        const QString value = Settings::Settings_File_Get_Value(line);
+        switch (block) {
+        case Block::None:
+        case Block::Skip:
+            break;
+        case Block::Section:
+            settings.Settings_Set_String(section, key, value);
+            break;
+        case Block::Homes:
+            homeLine(key, value);
+            break;
+        case Block::SpecialCache:
+            specialCacheLine(line, key, value);
+            break;
+        case Block::SpecialMap:
+            specialMapLine(key, value);
+            break;
+        case Block::SpecialCountry:
+            specialCountryLine(key, value);
+            break;
+        case Block::SpecialColor:
+            specialColorLine(key, value);
+            break;
+        }
+    }
+
+    void homeLine(const QString& key, const QString& value)
+    {
+        if (!textEquals(key, u"StatHomeLocation"))
+            return;
+        const QStringList fields = value.split(QStringLiteral(", "));
+        const qint64 tz = fields.size() > 3 ? leadingInteger(fields[3]) : 0;
+        app.Home_Append(Settings::restoreLineBreaks(fields.value(0)), numberValue(fields.value(1)),
+                        numberValue(fields.value(2)), tz);
+    }
+
+    void specialCacheLine(const QString& line, const QString& key, const QString& value)
+    {
+        const qint64 list = app.SpecialCacheListCount - 1;
+        if (textEquals(key, u"Enabled")) {
+            app.SpecialCacheListEnabled[list] = textEquals(value, u"YES");
+            return;
+        }
+        // An empty line is no entry (it would stand for the first find of every import).
+        if (line.trimmed().isEmpty())
+            return;
+        app.SpecialCache_Resize(list);
+        const qsizetype comma = value.indexOf(QStringLiteral(", "));
+        const QString first = comma < 0 ? value : value.left(comma);
+        if (textStartsWith(first, u"GC"))
+            return; // a cache code, as older files held, rather than a find number
+        const double x = numberValue(first);
+        for (qint64 j = 0; j < app.SpecialCacheCount[list]; ++j) {
+            if (double(app.SpecialCacheIndex[list][j]) == x)
+                return; // the same find once per list
+        }
+        const QString comment = comma < 0 ? QString() : value.mid(comma + 2);
+        app.SpecialCache_AppendEntry(list, leadingInteger(first), Settings::restoreLineBreaks(comment));
+    }
+
+    void specialMapLine(const QString& key, const QString& value)
+    {
+        const qint64 m = app.SpecialMapCount - 1;
+        if (textEquals(key, u"Enabled"))
+            app.SpecialMapEnabled[m] = textEquals(value, u"YES");
+        else if (textEquals(key, u"Lat"))
+            app.SpecialMapLat[m] = numberValue(value);
+        else if (textEquals(key, u"Lon"))
+            app.SpecialMapLon[m] = numberValue(value);
+        else if (textEquals(key, u"Type"))
+            app.SpecialMapType[m] = Settings::restoreLineBreaks(value);
+        else if (textEquals(key, u"Zoom"))
+            app.SpecialMapZoom[m] = static_cast<quint8>(leadingInteger(value));
+        else if (textEquals(key, u"Grid"))
+            app.SpecialMapGrid[m] = static_cast<quint8>(limitMapGrid(numberValue(value)));
+        else if (textEquals(key, u"Height"))
+            app.SpecialMapHeight[m] = limitMapSize(numberValue(value));
+        else if (textEquals(key, u"Width"))
+            app.SpecialMapWidth[m] = limitMapSize(numberValue(value));
+    }
+
+    void specialCountryLine(const QString& key, const QString& value)
+    {
+        const qint64 c = app.SpecialCountryCount - 1;
+        if (textEquals(key, u"ShowList"))
+            app.SpecialCountryList[c] = textEquals(value, u"YES");
+        else if (textEquals(key, u"ShowMap"))
+            app.SpecialCountryMap[c] = textEquals(value, u"YES");
+    }
+
+    void specialColorLine(const QString& key, const QString& value)
+    {
+        for (const ColorKey& k : kColorKeys) {
+            if (textEquals(key, k.key)) {
+                app.SpecialColorProfile_AddEntry(k.element, k.kind == 1, Settings::restoreLineBreaks(value));
+                return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+void Settings::Settings_File_Import(AppState& app, Prompt& prompt)
+{
+    if (Settings_File.isEmpty())
+        return;
+
+    if (!QFileInfo::exists(Settings_File)) {
+        if (prompt.askYesNo(ErrorNoIniFound())) {
+            const QString chosen = prompt.chooseOpenFile(PrefsFileFilter());
+            if (!chosen.isEmpty())
+                QFile::copy(chosen, Settings_File); // the chosen file itself is never written
+        }
+        if (!QFileInfo::exists(Settings_File)) {
+            Settings_Flag_OK = true; // run on the defaults and write a new file at exit
+            return;
+        }
+    }
+
+    if (QFileInfo(Settings_File).size() < kMinimumFileSize) {
+        prompt.message(ErrorInvalidPref());
+        return;
+    }
+    QFile file(Settings_File);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompt.message(ErrorStreamFailed());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        prompt.message(ErrorStreamFailed());
+        return;
+    }
+    file.close();
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QStringList lines = splitLines(decode(bytes));
+
+    const QString version = lines.value(0);
+    if (!textEquals(version, u"Version: Cacheledger01") && !textEquals(version, u"Version: Cacheledger02")) {
+        prompt.message(ErrorInvalidPref());
+        return;
+    }
+
+    app.HomeCount = 0;
+    app.SpecialMapCount = 0;
+    app.SpecialCacheMaxCount = 0;
+
+    Reader reader{*this, app};
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.startsWith(u'[') && line.endsWith(u']') && line.size() >= 2)
+            reader.header(line);
+        else
+            reader.line(line);
+    }
+
+    // Secrets never stay in the store, so they can never reach the file again: a
+    // scrambled proxy password of an older file is handed to the start-up, which
+    // moves it to the keyring; the unused login password is dropped.
+    app.ProxyPasswordScrambled = Settings_Get_String(0, QStringLiteral("ProxyPassword"));
+    for (const char16_t* key : kSecretKeys) {
+        if (hasKey(0, QString::fromUtf16(key)))
+            Settings_Set_String(0, QString::fromUtf16(key), QString());
+    }
+
+    Settings_Flag_OK = true;
+    Settings_Transform_1_5(app);
+    Settings_Transform_1_6(app);
+    Settings_Transform_1_7(app);
+    Settings_Transform_1_8(app);
+    Settings_Transform_1_9(app, prompt);
+}

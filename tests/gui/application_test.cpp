@@ -1,0 +1,135 @@
+#include "app/core/appshell.h"
+#include "app/core/exitcodes.h"
+#include "app/gui/application.h"
+#include "app/gui/messageboxprompt.h"
+#include "gui_testing.h"
+
+#include "../core/settings_testing.h"
+#include "../core/shell_testing.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shell {
+    QTemporaryDir work;
+    ScriptedPrompt prompt;
+    MemorySecretStore secrets;
+    RecordingUrlOpener opener;
+    std::unique_ptr<Application> app;
+
+    explicit Shell(QStringList arguments = {})
+    {
+        App::StartupEnvironment env;
+        env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
+        env.workingFolder = work.path();
+        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener});
+    }
+    QString iniPath() const { return work.filePath(QStringLiteral("CacheLedger.ini")); }
+};
+
+int countAboutWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<clWndAbout*>(w) && w->isVisible())
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(Application, StartShowsTheMainWindowWithTheMenuBar)
+{
+    Shell shell;
+    shell.prompt.answers = {false};
+    EXPECT_NE(shell.app->menu(), nullptr) << "the menu bar exists before the start-up";
+    shell.app->Event_Open();
+    WndStatistics* window = shell.app->mainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Cache Ledger Tool (CacheLedger)");
+    EXPECT_EQ(window->menuBar(), shell.app->menu());
+    EXPECT_EQ(shell.prompt.questions.size(), 1) << "no settings file: the offer to import an older one";
+}
+
+TEST(Application, AboutItemIsEnabledAndOpensOneWindow)
+{
+    Shell shell;
+    shell.prompt.answers = {false};
+    shell.app->Event_Open();
+    MnuMain* menu = shell.app->menu();
+    menu->item(QStringLiteral("MnuAbout"))->setEnabled(false);
+    menu->prepareMenus();
+    EXPECT_TRUE(menu->item(QStringLiteral("MnuAbout"))->isEnabled());
+
+    ASSERT_TRUE(menu->choose(QStringLiteral("MnuAbout")));
+    clWndAbout* first = shell.app->aboutWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->LblVersion()->text(), "Version 2.1 Final");
+    ASSERT_TRUE(menu->choose(QStringLiteral("MnuAbout")));
+    EXPECT_EQ(shell.app->aboutWindow(), first);
+    EXPECT_EQ(countAboutWindows(), 1);
+
+    // Closed, it is gone; the next choice builds a new one.
+    first->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.app->aboutWindow(), nullptr);
+    ASSERT_TRUE(menu->choose(QStringLiteral("MnuAbout")));
+    EXPECT_NE(shell.app->aboutWindow(), nullptr);
+    EXPECT_EQ(countAboutWindows(), 1);
+}
+
+TEST(Application, EveryEndWritesTheSettings)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Application&)> end;
+        int exitCode;
+    };
+    const QList<Case> cases = {
+        {"main window closed", [](Application& a) { a.mainWindow()->close(); }, ExitCode::Normal},
+        {"quit item", [](Application& a) { a.menu()->choose(QStringLiteral("FileQuit")); }, ExitCode::Normal},
+        {"command-line end with a code", [](Application&) { App::Quit(ExitCode::WrongFile); }, ExitCode::WrongFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shell shell;
+        shell.prompt.answers = {false};
+        Application& app = *shell.app;
+        QTimer::singleShot(0, &app, [&app, &c] { c.end(app); });
+        EXPECT_EQ(app.run(), c.exitCode);
+        EXPECT_TRUE(QFile::exists(shell.iniPath()));
+    }
+}
+
+TEST(Application, EndRequestedDuringStartUpIsKept)
+{
+    Shell shell;
+    shell.prompt.answers = {false};
+    App::Quit(ExitCode::CannotOpen);
+    EXPECT_EQ(shell.app->run(), ExitCode::CannotOpen);
+    EXPECT_TRUE(QFile::exists(shell.iniPath()));
+}
+
+TEST(MessagePrompt, QuitRunsNeverWaitForAClick)
+{
+    AppState app;
+    app.Flag_CmdQuit = true;
+    MessageBoxPrompt prompt(app);
+    testing::internal::CaptureStderr();
+    prompt.message(QStringLiteral("Settings file is damaged"), Prompt::Icon::Warning);
+    EXPECT_FALSE(prompt.askYesNo(QStringLiteral("Import an older file?")));
+    EXPECT_TRUE(prompt.chooseOpenFile(QStringLiteral("text/prefs (*.pref *.ini *.conf)")).isEmpty());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Settings file is damaged"), std::string::npos);
+    EXPECT_NE(err.find("Import an older file?"), std::string::npos);
+}
