@@ -20,6 +20,20 @@ public:
     // The open-file dialog limited by a name filter such as "text/prefs (*.pref *.ini *.conf)";
     // the chosen path, or an empty text when the user cancels.
     virtual QString chooseOpenFile(const QString& filter, const QString& initialDir = QString()) = 0;
+    // The same dialog with its own window title; without a titled dialog, the plain one.
+    virtual QString chooseOpenFileTitled(const QString& title, const QString& filter, const QString& initialDir)
+    {
+        Q_UNUSED(title);
+        return chooseOpenFile(filter, initialDir);
+    }
+    // The save-file dialog proposing a file name; the chosen path, or an empty text
+    // when the user cancels (or where no dialog can be shown).
+    virtual QString chooseSaveFile(const QString& suggestedName, const QString& initialDir = QString())
+    {
+        Q_UNUSED(suggestedName);
+        Q_UNUSED(initialDir);
+        return QString();
+    }
 };
 
 // For runs with "--quit": messages go to standard error, questions are answered

@@ -50,3 +50,16 @@ QString MessageBoxPrompt::chooseOpenFile(const QString& filter, const QString& i
         return m_console.chooseOpenFile(filter, initialDir);
     return QFileDialog::getOpenFileName(dialogParent(), QString(), initialDir, filter);
 }
+
+QString MessageBoxPrompt::chooseOpenFileTitled(const QString& title, const QString& filter, const QString& initialDir)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), title, initialDir, filter);
+}
+
+QString MessageBoxPrompt::chooseSaveFile(const QString& suggestedName, const QString& initialDir)
+{
+    if (m_app.Flag_CmdQuit)
+        return m_console.chooseSaveFile(suggestedName, initialDir);
+    const QString start = initialDir.isEmpty() ? suggestedName : initialDir + u'/' + suggestedName;
+    return QFileDialog::getSaveFileName(dialogParent(), QString(), start);
+}

@@ -13,6 +13,10 @@ public:
     void message(const QString& text, Icon icon = Icon::None) override;
     bool askYesNo(const QString& question) override;
     QString chooseOpenFile(const QString& filter, const QString& initialDir = QString()) override;
+    // The import's file dialog: shown also with "--quit", since a command-line run gets
+    // its finds file from it.
+    QString chooseOpenFileTitled(const QString& title, const QString& filter, const QString& initialDir) override;
+    QString chooseSaveFile(const QString& suggestedName, const QString& initialDir = QString()) override;
 
 private:
     const AppState& m_app;

@@ -1,0 +1,191 @@
+// Benchmark of the import: writes a synthetic "My Finds" file (or takes the given
+// one), then loads, scans and corrects it the way an import does, and prints the
+// wall time of each stage and the peak memory.
+
+#include "gpxsynth.h"
+
+#include "analysis/analyzer.h"
+#include "app/core/language.h"
+
+#include "import/gpxcontent.h"
+#include "import/gpxload.h"
+#include "import/gpxscanner.h"
+#include "import/importreset.h"
+#include "import/timezone.h"
+#include "model/appstate.h"
+#include "model/prompt.h"
+#include "model/statisticsdata.h"
+#include "page/generation.h"
+#include "page/pagecontext.h"
+#include "settings/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+class SilentPrompt : public Prompt {
+public:
+    void message(const QString& text, Icon) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    bool askYesNo(const QString&) override { return true; }
+    QString chooseOpenFile(const QString&, const QString&) override { return QString(); }
+};
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void usage()
+{
+    std::fputs("usage: cacheledger_bench [--finds N] [--seed S] [--zip] [--write PATH] [FILE]\n"
+               "  FILE          import this file instead of a synthetic one\n"
+               "  --finds N     finds of the synthetic file (default 100000)\n"
+               "  --zip         write the synthetic file into a ZIP archive\n"
+               "  --write PATH  only write the synthetic file to PATH (for side-by-side timings)\n",
+               stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    Synth::Options options;
+    bool zipped = false;
+    QString writeOnly;
+    QString input;
+    const QStringList args = application.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--finds") && i + 1 < args.size()) {
+            options.finds = args[++i].toUInt();
+        } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
+            options.seed = args[++i].toUInt();
+        } else if (arg == QLatin1String("--zip")) {
+            zipped = true;
+        } else if (arg == QLatin1String("--write") && i + 1 < args.size()) {
+            writeOnly = args[++i];
+        } else if (!arg.startsWith(QLatin1String("--")) && input.isEmpty()) {
+            input = arg;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    QElapsedTimer timer;
+    if (!writeOnly.isEmpty()) {
+        timer.start();
+        if (!Synth::writeMyFindsFile(writeOnly, options, zipped)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(writeOnly));
+            return 1;
+        }
+        std::printf("wrote %s: %u finds, %lld bytes, %.0f ms\n", qPrintable(writeOnly), options.finds,
+                    QFileInfo(writeOnly).size(), double(timer.nsecsElapsed()) / 1e6);
+        return 0;
+    }
+
+    QTemporaryDir temp;
+    if (input.isEmpty()) {
+        if (!temp.isValid()) {
+            std::fputs("no temporary folder\n", stderr);
+            return 1;
+        }
+        input = temp.filePath(zipped ? QStringLiteral("synthetic.zip") : QStringLiteral("synthetic.gpx"));
+        timer.start();
+        if (!Synth::writeMyFindsFile(input, options, zipped)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(input));
+            return 1;
+        }
+        std::printf("synthetic file: %u finds, %lld bytes, written in %.0f ms\n", options.finds,
+                    QFileInfo(input).size(), double(timer.nsecsElapsed()) / 1e6);
+    }
+
+    StatisticsData data;
+    AppState app;
+    Settings settings;
+    SilentPrompt prompt;
+    // The state of a fresh start: built-in colours and every section's defaults.
+    app.Colors_Init();
+    for (int n = 0; n <= settings.Section_Count; ++n)
+        app.Section_Init(settings, n);
+    // Two home positions with time zones, so the correction has work to do.
+    app.HomeCount = 2;
+    app.HomeSince = {QStringLiteral("2012-01-01"), QStringLiteral("2000-01-01")};
+    app.HomeLatitude = {48.1, 50.1};
+    app.HomeLongitude = {11.6, 8.7};
+    app.HomeTZ = {2, 1};
+    settings.Settings_Set_String(0, QStringLiteral("DistanceUnit"), QStringLiteral("kilometres"));
+
+    const long memoryBefore = peakMemoryKiB();
+    timer.start();
+    std::unique_ptr<Import::GpxContent> content = Import::GPX_OpenContent(data, input);
+    if (!content) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(input));
+        return 1;
+    }
+    const double openMs = double(timer.nsecsElapsed()) / 1e6;
+
+    timer.start();
+    data.GPX_MemoryOffset = 0;
+    Import::ClearArraysAndVariables(data, app);
+    Import::GPX_ScanContent(data, app, settings, prompt, {}, content.get());
+    const double scanAndReadMs = double(timer.nsecsElapsed()) / 1e6;
+    // A plain file is read in pieces while the scan runs; an archive is unpacked first.
+    const auto* file = dynamic_cast<const Import::FileContent*>(content.get());
+    const double readMs = openMs + (file ? double(file->readNanoseconds()) / 1e6 : 0.0);
+    const double scanMs = scanAndReadMs - (file ? double(file->readNanoseconds()) / 1e6 : 0.0);
+    if (!data.GPX_ImportOK) {
+        std::fputs("the file was not accepted\n", stderr);
+        return 1;
+    }
+
+    timer.start();
+    Import::GPX_CorrectLogDates(data, app);
+    const double correctMs = double(timer.nsecsElapsed()) / 1e6;
+
+    std::printf("content: %lld bytes%s\n", data.GPX_MemoryLen, file ? "" : " (unpacked from the archive)");
+    std::printf("finds: %u (caches %u, owners %u)\n", data.CountFounds, data.CountCaches, data.CountOwners);
+    std::printf("read:            %9.1f ms\n", readMs);
+    std::printf("scan:            %9.1f ms\n", scanMs);
+    std::printf("time zones:      %9.1f ms\n", correctMs);
+    std::printf("import total:    %9.1f ms\n", readMs + scanMs + correctMs);
+    std::printf("peak memory:     %9.1f MiB (%.2f x content; %.1f MiB before the import)\n",
+                double(peakMemoryKiB()) / 1024.0, double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen),
+                double(memoryBefore) / 1024.0);
+
+    // The page: every section switched on, all other settings as a fresh start has them.
+    for (int n = 1; n <= settings.Section_Count; ++n)
+        settings.Settings_Set_Boolean(n, QStringLiteral("Enabled"), true);
+    clLanguage language;
+    Languages_Init(language, QString());
+    data.DateToday = QDate::currentDate();
+
+    timer.start();
+    Analysis::AnalyzeStatistics(data, settings, app, data.DateToday);
+    data.GPX_ImportCalculated = true; // the time zones were corrected above
+    const double analysisMs = double(timer.nsecsElapsed()) / 1e6;
+
+    PageContext page(settings, app, data, language, prompt);
+    timer.start();
+    const Page::GenerationResult generated = Page::CreateStatistic(page);
+    const double pageMs = double(timer.nsecsElapsed()) / 1e6;
+    if (generated.outcome != Page::GenerationOutcome::Done) {
+        std::fprintf(stderr, "the page was not generated: %s\n", qPrintable(generated.message));
+        return 1;
+    }
+    std::printf("analysis:        %9.1f ms\n", analysisMs);
+    std::printf("page:            %9.1f ms (%lld characters)\n", pageMs, qint64(app.StatisticBuffer.size()));
+    std::printf("peak memory:     %9.1f MiB after the page\n", double(peakMemoryKiB()) / 1024.0);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Export of the finds as ";"-separated values, one line per find in the current
+// order of the find arrays, for use in a spreadsheet.
+
+#include <QByteArray>
+#include <QString>
+
+class Prompt;
+struct StatisticsData;
+
+namespace Import {
+
+inline const QString LocExportCSVName = QStringLiteral("FindsExport.csv");
+
+// The whole file: header and one line per find, UTF-8, lines ending in CR LF.
+QByteArray FindsCSV(const StatisticsData& data);
+
+// Writes the file atomically; on failure returns false and describes why in error.
+bool ExportFindsCSV(const StatisticsData& data, const QString& path, QString* error = nullptr);
+
+// The File menu's export: asks for the file (suggesting "FindsExport.csv"), writes it
+// and reports a failure. Cancelling writes nothing and says nothing. Always true.
+bool _AppMnuFileAppExportCSV_Action(const StatisticsData& data, Prompt& prompt);
+
+} // namespace Import

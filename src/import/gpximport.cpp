@@ -1,0 +1,123 @@
+#include "import/gpximport.h"
+
+#include "app/core/exitcodes.h"
+#include "app/core/filetypes.h"
+#include "app/core/windowtexts.h"
+#include "import/gpxload.h"
+#include "import/importreset.h"
+#include "model/appstate.h"
+#include "model/prompt.h"
+#include "model/statisticsdata.h"
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <chrono>
+
+namespace Import {
+
+namespace {
+
+// A failure is a message, or under "--quit" the exit code the program ends with.
+void report(const AppState& app, Prompt& prompt, const QString& text, int exitCode, ImportOutcome& outcome)
+{
+    if (app.Flag_CmdQuit)
+        outcome.exitCode = exitCode;
+    else
+        prompt.error(text);
+}
+
+QString initialFolder(const Settings& settings)
+{
+    const QString saved = settings.Settings_Get_String(0, QStringLiteral("InitialDirGPX"));
+    if (!saved.isEmpty() && QFileInfo(saved).isDir())
+        return QFileInfo(saved).absoluteFilePath();
+    return QDir::currentPath();
+}
+
+} // namespace
+
+double microsecondClock()
+{
+    using namespace std::chrono;
+    return double(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings, Prompt& prompt,
+                         const ImportHooks& hooks, const QString& file)
+{
+    ImportOutcome outcome;
+    data.GPX_MemoryOK = false;
+    data.GPX_MemoryOffset = 0;
+
+    QString path = file;
+    if (path.isEmpty())
+        path = prompt.chooseOpenFileTitled(WndStatisticsTexts::LocSelectGPX(),
+                                           myFileType::DialogFilter({&myFileType::GPX(), &myFileType::ZIP()}),
+                                           initialFolder(settings));
+    std::unique_ptr<GpxContent> content;
+    if (!path.isEmpty())
+        content = GPX_OpenContent(data, path);
+    if (!content || !data.GPX_MemoryOK) {
+        outcome.status = ImportStatus::OpenFailed;
+        report(app, prompt, WndStatisticsTexts::LocErrorOpenGPX(), ExitCode::CannotOpen, outcome);
+        return outcome;
+    }
+    data.GPX_MemoryOffset = 0;
+    outcome.loaded = true;
+
+    data.GPX_ImportOK = false;
+    data.GPX_FileType.clear();
+    const QFileInfo info(path);
+    app.GPXFile = info.absoluteFilePath();
+    settings.Settings_Set_String(0, QStringLiteral("InitialDirGPX"), info.absolutePath());
+    settings.Settings_Set_String(0, QStringLiteral("InitialFileGPX"), info.fileName());
+    data.GenerationStart = microsecondClock();
+    if (hooks.showBusy)
+        hooks.showBusy();
+
+    ClearArraysAndVariables(data, app);
+    GPX_ScanContent(data, app, settings, prompt, hooks.serviceEvents, content.get());
+    // Nothing reads the content after the scan; an unpacked archive entry can be large.
+    content.reset();
+    data.GPX_Memory = QByteArray();
+
+    if (!data.GPX_MemoryOK) {
+        // The file could not be read to its end: reported like a file that cannot be
+        // opened; nothing of it is kept.
+        outcome.status = ImportStatus::OpenFailed;
+        report(app, prompt, WndStatisticsTexts::LocErrorOpenGPX(), ExitCode::CannotOpen, outcome);
+    } else if (data.GPX_ImportOK && data.CountFounds > 0) {
+        outcome.status = ImportStatus::Done;
+        Import_Done(data, app, hooks, outcome);
+    } else if (data.GPX_ImportOK) {
+        data.GPX_ImportOK = false;
+        outcome.status = ImportStatus::NoFinds;
+        report(app, prompt, WndStatisticsTexts::Loc_Error_NoFinds(), ExitCode::NoFinds, outcome);
+    } else {
+        outcome.status = ImportStatus::WrongFile;
+        report(app, prompt, WndStatisticsTexts::Loc_Error_WrongFile(), ExitCode::WrongFile, outcome);
+        outcome.statusChanged = true;
+        outcome.statusText = WndStatisticsTexts::LocImportNone();
+        outcome.statusColor = 0x800000;
+    }
+
+    data.GenerationFinish = microsecondClock();
+    data.GenerationReadIn = data.GenerationFinish - data.GenerationStart;
+    if (hooks.hideBusy)
+        hooks.hideBusy();
+    return outcome;
+}
+
+void Import_Done(StatisticsData& data, const AppState& app, const ImportHooks& hooks, ImportOutcome& outcome)
+{
+    outcome.statusChanged = true;
+    outcome.statusText = WndStatisticsTexts::LocActualGPX() + u' ' + data.GPXNickname + QStringLiteral(" (") + data.GPXDate + u')';
+    outcome.statusColor = 0x006400;
+    data.GPX_ImportCalculated = false;
+    if ((app.Flag_CmdHTML || app.Flag_CmdUpload) && hooks.createStatistic)
+        hooks.createStatistic();
+}
+
+} // namespace Import

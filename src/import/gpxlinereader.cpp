@@ -1,0 +1,283 @@
+#include "import/gpxlinereader.h"
+
+#include "model/statisticsdata.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace Import {
+
+namespace {
+
+// 1 for CR and LF, 2 for ">": the bytes where a piece may end.
+constexpr std::array<quint8, 256> kStops = [] {
+    std::array<quint8, 256> table{};
+    table[quint8('\r')] = 1;
+    table[quint8('\n')] = 1;
+    table[quint8('>')] = 2;
+    return table;
+}();
+
+// Searches the first "><" in [begin, end); returns its offset from begin or -1.
+qint64 findBoundary(const char* begin, const char* end)
+{
+    const char* p = begin;
+    while (p < end) {
+        const void* hit = std::memchr(p, '>', size_t(end - p));
+        if (!hit)
+            return -1;
+        const char* gt = static_cast<const char*>(hit);
+        if (gt + 1 < end && gt[1] == '<')
+            return gt - begin;
+        p = gt + 1;
+    }
+    return -1;
+}
+
+// First occurrence of the line end kind (0 CR LF, 1 CR, 2 LF) in the window at or
+// after from, 1-based; 0 when absent.
+qint64 findLineEnd(const char* w, qint64 from, qint64 len, int kind)
+{
+    if (kind == 0) {
+        for (qint64 i = from; i + 1 < len; ++i) {
+            if (w[i] == '\r' && w[i + 1] == '\n')
+                return i + 1;
+        }
+        return 0;
+    }
+    const char c = kind == 1 ? '\r' : '\n';
+    const void* hit = std::memchr(w + from, c, size_t(len - from));
+    return hit ? static_cast<const char*>(hit) - w + 1 : 0;
+}
+
+// Eight bytes at a time: a word with a flag (0x80) in every byte equal to c.
+constexpr quint64 kOnes = 0x0101010101010101ULL;
+constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+constexpr bool kWordScan = std::endian::native == std::endian::little;
+
+inline quint64 loadWord(const char* p)
+{
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+inline quint64 flagBytes(quint64 word, char c)
+{
+    const quint64 x = word ^ (kOnes * quint8(c));
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// Flags of flagBytes counted without a population-count instruction.
+inline qint64 countFlags(quint64 flags)
+{
+    return qint64(((flags >> 7) * kOnes) >> 56);
+}
+
+struct FieldCounts {
+    qint64 lf = 1;
+    qint64 cr = 1;
+    qint64 crlf = 1;
+};
+
+// Fields of [begin, end) split by LF, by CR and by CR LF.
+FieldCounts countFields(const char* begin, const char* end)
+{
+    const qint64 len = end - begin;
+    qint64 lf = 0;
+    qint64 cr = 0;
+    qint64 pairs = 0;
+    qint64 i = 0;
+    bool afterCR = false;
+    if constexpr (kWordScan) {
+        quint64 carry = 0; // flag of byte 0 when the word before ended with CR
+        for (; i + 8 <= len; i += 8) {
+            const quint64 w = loadWord(begin + i);
+            const quint64 crs = flagBytes(w, '\r');
+            const quint64 lfs = flagBytes(w, '\n');
+            lf += countFlags(lfs);
+            cr += countFlags(crs);
+            pairs += countFlags(((crs << 8) | carry) & lfs);
+            carry = (crs >> 56) & 0x80;
+        }
+        afterCR = carry != 0;
+    }
+    for (; i < len; ++i) {
+        const char c = begin[i];
+        if (c == '\n') {
+            ++lf;
+            pairs += afterCR;
+        }
+        cr += c == '\r';
+        afterCR = c == '\r';
+    }
+    FieldCounts counts;
+    counts.lf += lf;
+    counts.cr += cr;
+    counts.crlf += pairs;
+    return counts;
+}
+
+bool isTrimmed(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+GpxLineReader::GpxLineReader(StatisticsData& data)
+    : m_data(data), m_owned(std::make_unique<MemoryContent>(data.GPX_Memory, data.GPX_MemoryLen)),
+      m_content(m_owned.get())
+{
+}
+
+GpxLineReader::GpxLineReader(StatisticsData& data, GpxContent& content)
+    : m_data(data), m_content(&content)
+{
+}
+
+bool GpxLineReader::atEnd() const
+{
+    return m_failed || m_data.GPX_MemoryOffset >= m_content->size();
+}
+
+bool GpxLineReader::failed() const
+{
+    return m_failed;
+}
+
+QByteArrayView GpxLineReader::nextPiece()
+{
+    qint64& offset = m_data.GPX_MemoryOffset;
+    const qint64 len = m_content->size();
+    if (offset < 0)
+        offset = 0;
+    if (m_failed || offset >= len)
+        return {};
+    const qint64 rest = len - offset;
+
+    // Find the first CR or LF, or a "><" before it, fetching more as the search goes.
+    qint64 breakAt = -1;    // first CR or LF
+    qint64 boundary = -1;   // a "><" before it (position of the ">")
+    qint64 scanned = 0;
+    qint64 want = std::min<qint64>(rest, 4096);
+    QByteArrayView view;
+    for (;;) {
+        view = m_content->fetch(offset, want);
+        const qint64 avail = std::min<qint64>(view.size(), rest);
+        if (avail < want) {
+            m_failed = true;
+            return {};
+        }
+        const char* s = view.data();
+        qint64 i = scanned;
+        for (; i < avail; ++i) {
+            if constexpr (kWordScan) {
+                // Skip whole words that hold no CR, LF or ">".
+                while (i + 8 <= avail) {
+                    const quint64 w = loadWord(s + i);
+                    const quint64 stops = flagBytes(w, '\r') | flagBytes(w, '\n') | flagBytes(w, '>');
+                    if (stops) {
+                        i += std::countr_zero(stops) >> 3;
+                        break;
+                    }
+                    i += 8;
+                }
+                if (i >= avail)
+                    break;
+            }
+            const quint8 kind = kStops[quint8(s[i])];
+            if (kind == 0)
+                continue;
+            if (kind == 1) {
+                breakAt = i;
+                break;
+            }
+            if (i + 1 >= avail && avail < rest)
+                break; // the byte after ">" is not fetched yet
+            if (i + 1 < avail && s[i + 1] == '<') {
+                boundary = i;
+                break;
+            }
+        }
+        if (breakAt >= 0 || boundary >= 0 || avail >= rest)
+            break;
+        scanned = i;
+        want = std::min(rest, want * 2);
+    }
+
+    qint64 pieceLen = 0;
+    qint64 consumed = 0;
+    if (boundary >= 0) {
+        // A boundary before the first CR or LF ends the piece whatever line end the
+        // window would choose: that line end cannot come earlier.
+        pieceLen = boundary + 1;
+        consumed = pieceLen;
+    } else if (breakAt < 0) {
+        // No line end up to the end of the content: the end counts as one.
+        pieceLen = rest;
+        consumed = rest;
+    } else {
+        // The window of 2^J + 64 bytes grows until it holds the first CR or LF.
+        qint64 window = 66;
+        while (window <= breakAt)
+            window = (window - 64) * 2 + 64;
+        window = std::min(window, rest);
+        if (view.size() < window) {
+            view = m_content->fetch(offset, window);
+            if (view.size() < window) {
+                m_failed = true;
+                return {};
+            }
+        }
+        const char* s = view.data();
+        // Field counts decide the line end; nothing before breakAt is CR or LF.
+        const FieldCounts fields = countFields(s + breakAt, s + window);
+        int kind;
+        qint64 endLen;
+        if (fields.cr == fields.crlf && fields.lf == fields.crlf) {
+            kind = 0;
+            endLen = 2;
+        } else if (fields.cr >= fields.lf) {
+            kind = 1;
+            endLen = 1;
+        } else {
+            kind = 2;
+            endLen = 1;
+        }
+        const qint64 e = findLineEnd(s, breakAt, window, kind);
+        // A boundary only matters before that line end; none lies before breakAt.
+        const qint64 searchEnd = e > 0 ? e - 1 : window;
+        const qint64 late = searchEnd > breakAt ? findBoundary(s + breakAt, s + searchEnd) : -1;
+        if (late >= 0) {
+            pieceLen = breakAt + late + 1;
+            consumed = pieceLen;
+        } else if (e == 0) {
+            pieceLen = window;
+            consumed = window;
+        } else {
+            pieceLen = e - 1;
+            consumed = pieceLen + endLen;
+        }
+    }
+    offset += consumed;
+
+    const char* s = view.data();
+    qint64 from = 0;
+    qint64 to = pieceLen;
+    while (from < to && isTrimmed(s[from]))
+        ++from;
+    while (to > from && isTrimmed(s[to - 1]))
+        --to;
+    return QByteArrayView(s + from, to - from);
+}
+
+QString GPX_NextLine(StatisticsData& data)
+{
+    GpxLineReader reader(data);
+    return QString::fromUtf8(reader.nextPiece());
+}
+
+} // namespace Import

@@ -1,0 +1,45 @@
+#pragma once
+// Cuts the GPX content into pieces: up to the next line end, or up to the ">" of a
+// "><" tag boundary that comes before it. Any of CR LF, LF or CR ends a line,
+// decided afresh for every piece from the bytes around it; the end of the content
+// ends the last line. No XML parsing.
+
+#include "import/gpxcontent.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+struct StatisticsData;
+
+namespace Import {
+
+// Reads from the content at data.GPX_MemoryOffset and advances that offset. Every
+// piece costs time in proportion to its length, so a file with long lines or without
+// line ends is read in linear time.
+class GpxLineReader {
+public:
+    // Reads data.GPX_Memory.
+    explicit GpxLineReader(StatisticsData& data);
+    // Reads the given content (which must outlive the reader).
+    GpxLineReader(StatisticsData& data, GpxContent& content);
+
+    bool atEnd() const;
+    // Reading the content failed before its end; atEnd() is then true.
+    bool failed() const;
+    // The next piece with blanks, tabs, CR and LF trimmed from both ends; valid until
+    // the next call. Empty at the end.
+    QByteArrayView nextPiece();
+
+private:
+    StatisticsData& m_data;
+    std::unique_ptr<GpxContent> m_owned;
+    GpxContent* m_content;
+    bool m_failed = false;
+};
+
+// One piece of data.GPX_Memory as text; "" at the end of the content.
+QString GPX_NextLine(StatisticsData& data);
+
+} // namespace Import

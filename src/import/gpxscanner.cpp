@@ -1,0 +1,861 @@
+#include "import/gpxscanner.h"
+
+#include "app/core/windowtexts.h"
+#include "import/cachecodes.h"
+#include "import/gpxlinereader.h"
+#include "import/importreset.h"
+#include "import/isodate.h"
+#include "import/logtext.h"
+#include "model/appstate.h"
+#include "model/cacheledger.h"
+#include "model/homes.h"
+#include "model/prompt.h"
+#include "model/statisticsdata.h"
+#include "model/text.h"
+#include "model/tools.h"
+#include "settings/settings.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Import {
+
+namespace {
+
+using Bytes = QByteArrayView;
+
+char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool equalsCI(Bytes a, Bytes b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+template <qsizetype N>
+constexpr Bytes lit(const char (&text)[N])
+{
+    return Bytes(text, N - 1);
+}
+
+bool startsCI(Bytes line, Bytes prefix)
+{
+    return line.size() >= prefix.size() && equalsCI(line.first(prefix.size()), prefix);
+}
+
+template <qsizetype N>
+bool startsCI(Bytes line, const char (&prefix)[N])
+{
+    return startsCI(line, lit(prefix));
+}
+
+// Case-insensitive search; the needle's first character must not be a letter.
+bool containsCI(Bytes text, Bytes needle)
+{
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    while (end - p >= needle.size()) {
+        const void* hit = std::memchr(p, needle[0], size_t(end - p - needle.size() + 1));
+        if (!hit)
+            return false;
+        const char* at = static_cast<const char*>(hit);
+        if (equalsCI(Bytes(at, needle.size()), needle))
+            return true;
+        p = at + 1;
+    }
+    return false;
+}
+
+// The same for a needle that begins with a letter.
+bool containsWordCI(Bytes text, Bytes needle)
+{
+    for (qsizetype i = 0; i + needle.size() <= text.size(); ++i) {
+        if (lowerAscii(text[i]) == lowerAscii(needle[0]) && equalsCI(text.sliced(i, needle.size()), needle))
+            return true;
+    }
+    return false;
+}
+
+template <qsizetype N>
+bool containsCI(Bytes text, const char (&needle)[N])
+{
+    const Bytes n = lit(needle);
+    const char c = n[0];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+        return containsWordCI(text, n);
+    return containsCI(text, n);
+}
+
+// The leading tag of a piece, as far as the scanner tells tags apart.
+enum class Tag {
+    None, Gpx, Name, Author, Time, WptStart, WptEnd, Desc,
+    LogEnd, Cache, Finder, Owner, LogStart, Text, GsName, Type, Container, Difficulty, Terrain, Country,
+    State, Date, Attribute,
+};
+
+Tag classify(Bytes line)
+{
+    if (line.size() < 4 || line[0] != '<')
+        return Tag::None;
+    switch (lowerAscii(line[1])) {
+    case 'g':
+        if (startsCI(line, "<groundspeak:") && line.size() > 13) {
+            switch (lowerAscii(line[13])) {
+            case 'a':
+                return startsCI(line, "<groundspeak:attribute id=") ? Tag::Attribute : Tag::None;
+            case 'c':
+                if (startsCI(line, "<groundspeak:cache "))
+                    return Tag::Cache;
+                if (startsCI(line, "<groundspeak:container>"))
+                    return Tag::Container;
+                return startsCI(line, "<groundspeak:country>") ? Tag::Country : Tag::None;
+            case 'd':
+                if (startsCI(line, "<groundspeak:difficulty>"))
+                    return Tag::Difficulty;
+                return startsCI(line, "<groundspeak:date>") ? Tag::Date : Tag::None;
+            case 'f':
+                return startsCI(line, "<groundspeak:finder id=") ? Tag::Finder : Tag::None;
+            case 'l':
+                return startsCI(line, "<groundspeak:log id=") ? Tag::LogStart : Tag::None;
+            case 'n':
+                return startsCI(line, "<groundspeak:name>") ? Tag::GsName : Tag::None;
+            case 'o':
+                return startsCI(line, "<groundspeak:owner id=") ? Tag::Owner : Tag::None;
+            case 's':
+                return startsCI(line, "<groundspeak:state>") ? Tag::State : Tag::None;
+            case 't':
+                if (startsCI(line, "<groundspeak:text "))
+                    return Tag::Text;
+                if (startsCI(line, "<groundspeak:type>"))
+                    return Tag::Type;
+                return startsCI(line, "<groundspeak:terrain>") ? Tag::Terrain : Tag::None;
+            default:
+                return Tag::None;
+            }
+        }
+        return startsCI(line, "<gpx") ? Tag::Gpx : Tag::None;
+    case '/':
+        if (startsCI(line, "</groundspeak:log>"))
+            return Tag::LogEnd;
+        return equalsCI(line, "</wpt>") ? Tag::WptEnd : Tag::None;
+    case 't':
+        return startsCI(line, "<time>") ? Tag::Time : Tag::None;
+    case 'n':
+        return startsCI(line, "<name>") ? Tag::Name : Tag::None;
+    case 'd':
+        return startsCI(line, "<desc>") ? Tag::Desc : Tag::None;
+    case 'a':
+        return startsCI(line, "<author>") ? Tag::Author : Tag::None;
+    case 'w':
+        return startsCI(line, "<wpt ") ? Tag::WptStart : Tag::None;
+    default:
+        return Tag::None;
+    }
+}
+
+bool isAsciiTail(Bytes text, qsizetype count)
+{
+    for (qsizetype i = text.size() - count; i < text.size(); ++i) {
+        if (i >= 0 && static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The characters of a text after its first skip characters and before its last drop
+// characters; empty when the text is too short. Counts characters, not bytes.
+QString cutChars(Bytes text, qsizetype skip, qsizetype drop)
+{
+    if (isAsciiTail(text, drop) && isAsciiTail(text.first(std::min(skip, text.size())), skip)) {
+        const qsizetype count = text.size() - skip - drop;
+        return count > 0 ? QString::fromUtf8(text.sliced(skip, count)) : QString();
+    }
+    const QString decoded = QString::fromUtf8(text);
+    const qsizetype count = charLength(decoded) - skip - drop;
+    return count > 0 ? charMid(decoded, skip, count) : QString();
+}
+
+// The text after the first ">" (the whole text when there is none).
+Bytes afterFirstGt(Bytes text)
+{
+    const qsizetype gt = text.indexOf('>');
+    return gt < 0 ? text : text.sliced(gt + 1);
+}
+
+// The text before the first double quotation mark (the whole text when there is none).
+Bytes beforeQuote(Bytes text)
+{
+    const qsizetype q = text.indexOf('"');
+    return q < 0 ? text : text.first(q);
+}
+
+Bytes dropFirst(Bytes text, qsizetype count)
+{
+    return count >= text.size() ? Bytes() : text.sliced(count);
+}
+
+// A short cut text in a stack buffer, for tests and numbers that keep no string;
+// long or non-ASCII texts take the general path.
+class ShortText {
+public:
+    ShortText(Bytes text, qsizetype skip, qsizetype drop)
+    {
+        const qsizetype count = text.size() - skip - drop;
+        if (count <= 0)
+            return;
+        if (count <= qsizetype(sizeof m_buffer / sizeof m_buffer[0])) {
+            bool ascii = true;
+            for (qsizetype i = 0; i < count && ascii; ++i) {
+                const unsigned char c = static_cast<unsigned char>(text[skip + i]);
+                ascii = c < 0x80;
+                m_buffer[i] = char16_t(c);
+            }
+            if (ascii) {
+                m_view = QStringView(m_buffer, count);
+                return;
+            }
+        }
+        m_heap = cutChars(text, skip, drop);
+        m_view = m_heap;
+    }
+    ShortText(const ShortText&) = delete;
+    ShortText& operator=(const ShortText&) = delete;
+    QStringView view() const { return m_view; }
+
+private:
+    char16_t m_buffer[64];
+    QString m_heap;
+    QStringView m_view;
+};
+
+double numberOf(Bytes text)
+{
+    return leadingNumber(ShortText(text.first(std::min<qsizetype>(text.size(), 64)), 0, 0).view());
+}
+
+Bytes trimBytes(Bytes text)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && blank(text[from]))
+        ++from;
+    while (to > from && blank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+// A rating of the file (1 to 5 in half steps) as twice its value; anything outside
+// that range is stored as the unknown rating 0 so it never indexes past a table.
+quint8 ratingTimesTwo(double value)
+{
+    const double doubled = std::trunc(value * 2.0);
+    if (!(doubled >= 2.0 && doubled <= 10.0))
+        return 0;
+    return quint8(doubled);
+}
+
+// "HH:MM:SS" with hours 00..23 and minutes and seconds 00..59.
+bool isClockTime(Bytes text)
+{
+    auto digit = [&](int i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7}) {
+        if (!digit(i))
+            return false;
+    }
+    return (text[0] - '0') * 10 + (text[1] - '0') < 24 && text[3] < '6' && text[6] < '6';
+}
+
+// "YYYY-MM-DD" of a real day whose year lies in 2000..maxYear.
+bool plausibleDate(const QString& date, int maxYear)
+{
+    const int year = int(leadingInteger(QStringView(date).first(std::min<qsizetype>(4, date.size()))));
+    if (year < 2000 || year > maxYear)
+        return false;
+    return parseIsoDate(date).isValid();
+}
+
+// Owner, country and state in the stored form: letters and markup characters as
+// entities. Texts without any of them are left as they are without a pass.
+QString storedHtml(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 || c == u'<' || c == u'>' || c == u'"')
+            return Tools::Conv_StringToHTML(text, true);
+    }
+    return text;
+}
+
+// Working values of a waypoint; every waypoint starts from these.
+struct CacheValues {
+    double latitude = 0.0;
+    double longitude = 0.0;
+    QString placedDate = QStringLiteral("2009-01-01");
+    QString code;
+    bool archived = false;
+    QString name;
+    quint8 type = 0;
+    quint8 container = 0;
+    quint8 difficulty = 0;
+    quint8 terrain = 0;
+    QString country;
+    QString state;
+    bool lostAndFound = false;
+    QString ownerName;
+    QString ownerId;
+};
+
+// Working values of a log; every log starts from these.
+struct LogValues {
+    QString finder;
+    QString logId;
+    QString logText;
+    bool inText = false;
+    bool isFind = false;
+    QString date;
+    QString time;
+    bool hasDate = false;
+};
+
+template <typename T>
+void resetFindArray(QVector<T>& values)
+{
+    values.clear();
+}
+
+class Scanner {
+public:
+    Scanner(StatisticsData& data, AppState& app, const Settings& settings, Prompt& prompt,
+            const ServiceEvents& serviceEvents, GpxContent* content)
+        : d(data), m_app(app), m_settings(settings), m_prompt(prompt), m_serviceEvents(serviceEvents),
+          m_reader(content ? GpxLineReader(data, *content) : GpxLineReader(data))
+    {
+    }
+
+    void run();
+
+private:
+    void outsideWaypoint(Bytes line);
+    void insideWaypoint(Bytes line);
+    void readLogDate(Bytes line);
+    void readAttribute(Bytes line);
+    void endOfLog();
+    void addFindRecord(quint32 words);
+    void clearFindArrays();
+    void shrinkEmptyFindArrays();
+
+    StatisticsData& d;
+    AppState& m_app;
+    const Settings& m_settings;
+    Prompt& m_prompt;
+    const ServiceEvents& m_serviceEvents;
+    GpxLineReader m_reader;
+
+    bool m_stop = false;
+    bool m_inWaypoint = false;
+    bool m_inGpxTag = false;
+    bool m_version101 = false;
+    bool m_inLog = false;
+    int m_maxYear = 2014;
+    bool m_finderCheck = false;
+    bool m_gpxCheckOff = false;
+    CacheValues m_cache;
+    LogValues m_log;
+    std::array<qint8, kAttributeSlots> m_attributes{};
+    bool m_attributeWarning = false;
+    QHash<QString, quint32> m_ownerIndex; // folded owner name -> owner table index
+    QHash<QString, quint32> m_ownerExact; // owner name as met -> owner table index
+    QVector<std::pair<QString, QString>> m_implausible;
+};
+
+void Scanner::run()
+{
+    const QDate today = importToday(d);
+    m_maxYear = std::max(2014, today.year());
+    m_attributes.fill(0);
+    d.GPX_FileVersion = QStringLiteral("1.0");
+    d.GPX_ImportOK = false;
+    d.GPX_FileType = QStringLiteral("UNKNOWN");
+    // Everything that describes the file is decided anew by this file alone.
+    d.GPXDate.clear();
+    d.DateGPXFile = QDate();
+    d.GPXNickname.clear();
+    d.GPX_FileSource = QStringLiteral("GC");
+    d.GPX_FileSourceSet = false;
+    m_finderCheck = m_settings.Settings_Get_Boolean(0, QStringLiteral("Enable_FinderCheck"));
+    m_gpxCheckOff = m_settings.Settings_Get_Boolean(0, QStringLiteral("Disable_GPXCheck"));
+    clearFindArrays();
+
+    QElapsedTimer sinceService;
+    sinceService.start();
+    quint32 lines = 0;
+    while (!m_stop && !m_reader.atEnd()) {
+        const Bytes line = m_reader.nextPiece();
+        if (m_inWaypoint)
+            insideWaypoint(line);
+        else
+            outsideWaypoint(line);
+        if (m_serviceEvents && (++lines & 0x3FFF) == 0 && sinceService.elapsed() >= 50) {
+            m_serviceEvents();
+            sinceService.restart();
+        }
+    }
+    if (m_reader.failed()) {
+        // Half a file is no import: drop what was read.
+        d.GPX_MemoryOK = false;
+        clearFindArrays();
+        ClearArraysAndVariables(d, m_app);
+        d.GPX_FileType = QStringLiteral("UNKNOWN");
+        d.GPXDate.clear();
+        d.DateGPXFile = QDate();
+        d.GPXNickname.clear();
+    }
+    shrinkEmptyFindArrays();
+    if (m_stop || m_reader.failed())
+        return;
+
+    if (!m_app.Flag_CmdQuit && !m_implausible.isEmpty())
+        m_prompt.error(implausibleDatesSummary(m_implausible));
+    if (m_attributeWarning)
+        m_prompt.error(WndStatisticsTexts::Loc_Warning_AttributeError());
+    d.GPX_ImportOK = true;
+}
+
+void Scanner::outsideWaypoint(Bytes line)
+{
+    const Tag tag = classify(line);
+    if (tag == Tag::Gpx)
+        m_inGpxTag = true;
+    if (m_inGpxTag) {
+        // The gpx start tag may run over several lines, up to its ">".
+        if (containsCI(line, "cache/1/0/1/cache.xsd")) {
+            d.GPX_FileVersion = QStringLiteral("1.0.1");
+            m_version101 = true;
+        }
+        if (line.contains('>'))
+            m_inGpxTag = false;
+    }
+
+    const bool unknownWriter = d.GPX_FileType == QLatin1String("UNKNOWN");
+    switch (tag) {
+    case Tag::Name: {
+        const Bytes rest = line.sliced(6);
+        if (startsCI(rest, "My Finds Pocket Query") || startsCI(rest, "MyFindsPocketQuery"))
+            d.GPX_FileType = QStringLiteral("MYFINDS");
+        else if (startsCI(rest, "GSAK"))
+            d.GPX_FileType = QStringLiteral("GSAK");
+        else if (unknownWriter && line.size() > 6 && !m_gpxCheckOff)
+            m_stop = true;
+        break;
+    }
+    case Tag::Author:
+        if (startsCI(line, "<author>GSAK"))
+            d.GPX_FileType = QStringLiteral("GSAK");
+        else if (startsCI(line, "<author>BuildGPX"))
+            d.GPX_FileType = QStringLiteral("BUILDGPX");
+        else if (unknownWriter && line.size() > 8 && !m_gpxCheckOff)
+            m_stop = true;
+        break;
+    case Tag::Time:
+        d.GPXDate = cutChars(line, 6, 0).left(10);
+        d.DateGPXFile = parseIsoDate(d.GPXDate);
+        break;
+    case Tag::WptStart: {
+        // A new waypoint starts from clean values, so nothing leaks from the previous one.
+        m_cache = CacheValues();
+        m_log = LogValues();
+        m_inLog = false;
+        if (m_version101)
+            m_attributes.fill(0);
+        Bytes rest = dropFirst(line, 10);
+        const Bytes lat = beforeQuote(rest);
+        m_cache.latitude = numberOf(lat);
+        rest = dropFirst(rest, lat.size() + 1 + 6);
+        m_cache.longitude = numberOf(beforeQuote(rest));
+        m_inWaypoint = true;
+        ++d.CountCaches;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Scanner::insideWaypoint(Bytes line)
+{
+    const Tag tag = classify(line);
+    switch (tag) {
+    case Tag::Time: {
+        const bool pattern = line.size() >= 17 && line[10] == '-' && line[13] == '-' && lowerAscii(line[16]) == 't';
+        QString placed = pattern ? QString::fromUtf8(line.sliced(6, 10)) : QString();
+        if (!pattern || !plausibleDate(placed, m_maxYear))
+            placed = QStringLiteral("2011-01-01");
+        m_cache.placedDate = placed;
+        break;
+    }
+    case Tag::Name:
+        m_cache.code = cutChars(line, 6, 7);
+        if (!d.GPX_FileSourceSet) {
+            if (textStartsWith(m_cache.code, u"GC")) {
+                d.GPX_FileSource = QStringLiteral("GC");
+                d.GPX_FileSourceSet = true;
+            } else if (textStartsWith(m_cache.code, u"TC")) {
+                d.GPX_FileSource = QStringLiteral("TC");
+                d.GPX_FileSourceSet = true;
+            }
+        }
+        break;
+    case Tag::LogEnd:
+        endOfLog();
+        break;
+    case Tag::Cache:
+        if (containsCI(line, "archived=\"True\"")) {
+            m_cache.archived = true;
+            ++d.CountArchived;
+        }
+        break;
+    case Tag::Finder: {
+        QString finder = cutChars(afterFirstGt(dropFirst(line, 23)), 0, 21);
+        finder.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        m_log.finder = finder;
+        d.GPXNickname = finder;
+        if (m_app.GCNickname.isEmpty())
+            m_app.GCNickname = finder;
+        break;
+    }
+    case Tag::Owner: {
+        const Bytes rest = dropFirst(line, 23);
+        const qsizetype quote = rest.indexOf('"');
+        m_cache.ownerId = quote < 0 ? QString() : QString::fromUtf8(rest.first(quote));
+        m_cache.ownerName = storedHtml(cutChars(afterFirstGt(rest), 0, 20));
+        break;
+    }
+    case Tag::LogStart: {
+        // Every log starts from clean values, so a log never inherits another's.
+        m_log = LogValues();
+        // Zero-padded on the left to 12 digits; a longer id keeps its last 12.
+        const ShortText id(line, 21, 2);
+        const QStringView digits = id.view().size() > 12 ? id.view().last(12) : id.view();
+        QString logId(12 - digits.size(), u'0');
+        logId += digits;
+        m_log.logId = logId;
+        m_inLog = true;
+        break;
+    }
+    default:
+        if (m_log.inText) {
+            // Further lines of a log text, joined by single blanks.
+            m_log.logText += u' ';
+            if (containsCI(line, "</groundspeak:text>")) {
+                m_log.logText += cutChars(line, 0, 19).trimmed();
+                m_log.inText = false;
+            } else {
+                m_log.logText += QString::fromUtf8(line);
+            }
+            break;
+        }
+        switch (tag) {
+        case Tag::Text: {
+            const Bytes text = afterFirstGt(line);
+            m_log.inText = true;
+            if (containsCI(line, "</groundspeak:text>")) {
+                m_log.logText = cutChars(text, 0, 19).trimmed();
+                m_log.inText = false;
+            } else {
+                m_log.logText = QString::fromUtf8(trimBytes(text));
+            }
+            break;
+        }
+        case Tag::GsName:
+            m_cache.name = cutChars(line, 18, 19);
+            break;
+        case Tag::Type: {
+            const ShortText type(line, 18, 19);
+            if (!m_inLog) {
+                m_cache.type = Get_CacheType(type.view(), m_cache.lostAndFound);
+            } else {
+                m_log.isFind = textEquals(type.view(), u"Found it") || textEquals(type.view(), u"Attended")
+                    || textEquals(type.view(), u"Webcam Photo Taken");
+            }
+            break;
+        }
+        case Tag::Container:
+            m_cache.container = Get_CacheContainer(ShortText(line, 23, 24).view());
+            break;
+        case Tag::Difficulty:
+            m_cache.difficulty = ratingTimesTwo(leadingNumber(ShortText(line, 24, 25).view()));
+            break;
+        case Tag::Terrain:
+            m_cache.terrain = ratingTimesTwo(leadingNumber(ShortText(line, 21, 22).view()));
+            break;
+        case Tag::Country:
+            m_cache.country = storedHtml(cutChars(line, 21, 22)).trimmed();
+            break;
+        case Tag::State:
+            m_cache.state = storedHtml(cutChars(line, 19, 20)).trimmed();
+            break;
+        case Tag::Desc:
+            if (containsCI(line, "Lost and Found Event Cache"))
+                m_cache.lostAndFound = true;
+            break;
+        case Tag::Date:
+            readLogDate(line);
+            break;
+        case Tag::Attribute:
+            if (m_version101)
+                readAttribute(line);
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+
+    if (tag == Tag::WptEnd) {
+        m_inWaypoint = false;
+        m_inLog = false;
+        m_log.inText = false;
+    }
+}
+
+void Scanner::readLogDate(Bytes line)
+{
+    const bool pattern = line.size() >= 29 && line[22] == '-' && line[25] == '-' && lowerAscii(line[28]) == 't';
+    const QString read = line.size() > 18 ? QString::fromUtf8(line.sliced(18, std::min<qsizetype>(10, line.size() - 18)))
+                                          : QString();
+    // A time that is not "HH:MM:SS" (a malformed stamp cut at the wrong place) would
+    // turn into nonsense when shifted by the time zone: midnight stands in for it.
+    const Bytes time = line.size() > 29 ? line.sliced(29, std::min<qsizetype>(8, line.size() - 29)) : Bytes();
+    m_log.time = isClockTime(time) ? QString::fromLatin1(time) : QStringLiteral("00:00:00");
+    m_log.hasDate = true;
+    if (!pattern) {
+        m_log.date = QStringLiteral("2015-01-01");
+    } else if (!plausibleDate(read, m_maxYear)) {
+        m_implausible.append({m_cache.code, read});
+        m_log.date = QStringLiteral("2015-01-01");
+    } else {
+        m_log.date = read;
+    }
+}
+
+void Scanner::readAttribute(Bytes line)
+{
+    const double id = numberOf(beforeQuote(dropFirst(line, 27)));
+    const double index = id - 1.0;
+    if (!(index >= 0.0)) {
+        m_attributeWarning = true;
+        return;
+    }
+    const double whole = std::trunc(index);
+    if (whole >= 66.0 || whole == 15.0)
+        return;
+    qint8& entry = m_attributes[size_t(whole)];
+    if (containsCI(line, "inc=\"1\""))
+        entry = 1;
+    else if (containsCI(line, "inc=\"0\""))
+        entry = -1;
+}
+
+void Scanner::endOfLog()
+{
+    m_inLog = false;
+    m_log.inText = false;
+    if (m_finderCheck && !textEquals(m_log.finder, m_app.GCNickname))
+        return;
+    const quint32 words = ProcessLogText(d, m_log.logText, m_log.isFind);
+    if (!m_log.isFind)
+        return;
+    addFindRecord(words);
+}
+
+void Scanner::addFindRecord(quint32 words)
+{
+    // A log without a date element is dated like a malformed one.
+    if (!m_log.hasDate) {
+        m_log.date = QStringLiteral("2015-01-01");
+        m_log.time = QStringLiteral("00:00:00");
+    }
+
+    // Owners are told apart ignoring letter case; the spelling met first is looked up
+    // as it stands before its folded form is made.
+    auto known = m_ownerExact.constFind(m_cache.ownerName);
+    if (known == m_ownerExact.constEnd()) {
+        const auto folded = m_ownerIndex.constFind(textKey(m_cache.ownerName));
+        if (folded != m_ownerIndex.constEnd())
+            known = m_ownerExact.insert(m_cache.ownerName, *folded);
+    }
+    if (known != m_ownerExact.constEnd()) {
+        ++d.ArrayOwnersCount[*known];
+    } else {
+        const quint32 index = d.CountOwners;
+        if (index == 0) {
+            d.ArrayOwnersName.clear();
+            d.ArrayOwnersID.clear();
+            d.ArrayOwnersCount.clear();
+        }
+        d.ArrayOwnersName.append(m_cache.ownerName);
+        d.ArrayOwnersID.append(m_cache.ownerId);
+        d.ArrayOwnersCount.append(1);
+        m_ownerIndex.insert(textKey(m_cache.ownerName), index);
+        m_ownerExact.insert(m_cache.ownerName, index);
+        ++d.CountOwners;
+    }
+
+    ++d.ArrayTypeCount[m_cache.type];
+    ++d.ArrayContainerCount[m_cache.container];
+
+    d.ArrayFoundArchived.append(m_cache.archived);
+    d.ArrayFoundLogID.append(m_log.logId);
+    d.ArrayFoundLogText.append(m_log.logText);
+    d.ArrayFoundLogWords.append(words);
+    d.ArrayFoundCode.append(m_cache.code);
+    d.ArrayFoundName.append(m_cache.name);
+    d.ArrayFoundDate.append(m_log.date);
+    d.ArrayFoundTime.append(m_log.time);
+    d.ArrayFoundType.append(m_cache.type);
+    d.ArrayFoundCacheDate.append(m_cache.placedDate);
+    d.ArrayFoundLatitude.append(m_cache.latitude);
+    d.ArrayFoundLongitude.append(m_cache.longitude);
+    d.ArrayFoundOwner.append(m_cache.ownerName);
+
+    // The attributes belong to the first find of the waypoint only.
+    d.ArrayFoundAttributes.append(m_version101 ? m_attributes : std::array<qint8, kAttributeSlots>{});
+    m_attributes.fill(0);
+
+    const int home = Get_HomeForDate(m_app, m_log.date);
+    d.ArrayFoundDistance.append(home >= 0 ? Tools::CalcDistance(m_settings, m_app.HomeLatitude[home],
+                                                                   m_app.HomeLongitude[home], m_cache.latitude,
+                                                                   m_cache.longitude)
+                                          : -1.0);
+    QString sortId;
+    sortId.reserve(m_log.date.size() + 1 + m_log.logId.size());
+    sortId += m_log.date;
+    sortId += u':';
+    sortId += m_log.logId;
+    d.ArrayFoundSortID.append(sortId);
+    d.ArrayFoundDifficulty.append(m_cache.difficulty);
+    d.ArrayFoundTerrain.append(m_cache.terrain);
+    d.ArrayFoundCountry.append(m_cache.country);
+    d.ArrayFoundState.append(m_cache.state);
+    d.ArrayFoundContainer.append(m_cache.container);
+
+    const double points =
+        CacheLedger::Get_clPoints_TypeDT(m_cache.type, m_cache.difficulty / 2.0, m_cache.terrain / 2.0);
+    d.ArrayFoundPoints.append(points);
+    d.CachingPoints += points;
+
+    const QDate placed = parseIsoDate(m_cache.placedDate);
+    if (placed.isValid() && d.Years.contains(placed.year()))
+        ++d.ArrayDatePlaced(d.Years.index(placed.year()), placed.month(), placed.day());
+
+    ++d.CountFounds;
+}
+
+void Scanner::clearFindArrays()
+{
+    resetFindArray(d.ArrayFoundArchived);
+    resetFindArray(d.ArrayFoundLogID);
+    resetFindArray(d.ArrayFoundLogText);
+    resetFindArray(d.ArrayFoundLogWords);
+    resetFindArray(d.ArrayFoundCode);
+    resetFindArray(d.ArrayFoundName);
+    resetFindArray(d.ArrayFoundDate);
+    resetFindArray(d.ArrayFoundTime);
+    resetFindArray(d.ArrayFoundType);
+    resetFindArray(d.ArrayFoundCacheDate);
+    resetFindArray(d.ArrayFoundLatitude);
+    resetFindArray(d.ArrayFoundLongitude);
+    resetFindArray(d.ArrayFoundOwner);
+    resetFindArray(d.ArrayFoundAttributes);
+    resetFindArray(d.ArrayFoundDistance);
+    resetFindArray(d.ArrayFoundSortID);
+    resetFindArray(d.ArrayFoundDifficulty);
+    resetFindArray(d.ArrayFoundTerrain);
+    resetFindArray(d.ArrayFoundCountry);
+    resetFindArray(d.ArrayFoundState);
+    resetFindArray(d.ArrayFoundContainer);
+    resetFindArray(d.ArrayFoundPoints);
+    d.CountFounds = 0;
+    d.CountOwners = 0;
+    m_ownerIndex.clear();
+    m_ownerExact.clear();
+}
+
+// The arrays keep at least one (zero) element, as before any import.
+void Scanner::shrinkEmptyFindArrays()
+{
+    if (d.CountFounds == 0) {
+        d.ArrayFoundArchived.resize(1);
+        d.ArrayFoundLogID.resize(1);
+        d.ArrayFoundLogText.resize(1);
+        d.ArrayFoundLogWords.resize(1);
+        d.ArrayFoundCode.resize(1);
+        d.ArrayFoundName.resize(1);
+        d.ArrayFoundDate.resize(1);
+        d.ArrayFoundTime.resize(1);
+        d.ArrayFoundType.resize(1);
+        d.ArrayFoundCacheDate.resize(1);
+        d.ArrayFoundLatitude.resize(1);
+        d.ArrayFoundLongitude.resize(1);
+        d.ArrayFoundOwner.resize(1);
+        d.ArrayFoundAttributes.resize(1);
+        d.ArrayFoundDistance.resize(1);
+        d.ArrayFoundSortID.resize(1);
+        d.ArrayFoundDifficulty.resize(1);
+        d.ArrayFoundTerrain.resize(1);
+        d.ArrayFoundCountry.resize(1);
+        d.ArrayFoundState.resize(1);
+        d.ArrayFoundContainer.resize(1);
+        d.ArrayFoundPoints.resize(1);
+    }
+    if (d.CountOwners == 0) {
+        d.ArrayOwnersName.resize(1);
+        d.ArrayOwnersID.resize(1);
+        d.ArrayOwnersCount.resize(1);
+    }
+}
+
+} // namespace
+
+QString implausibleDatesSummary(const QVector<std::pair<QString, QString>>& entries)
+{
+    if (entries.isEmpty())
+        return QString();
+    if (entries.size() == 1) {
+        return QStringLiteral("Please check your log for cache ") + entries[0].first
+            + QStringLiteral(" as the supposed log date is ") + entries[0].second
+            + QStringLiteral(". Fallback to 2015-01-01 as this log date is not possible.");
+    }
+    constexpr qsizetype kListed = 20;
+    QString text = QStringLiteral("Please check your logs for these caches as the supposed log dates are not "
+                                  "possible. Fallback to 2015-01-01 for each of them:");
+    for (qsizetype i = 0; i < std::min(kListed, entries.size()); ++i)
+        text += u'\n' + entries[i].first + QStringLiteral(": ") + entries[i].second;
+    if (entries.size() > kListed)
+        text += QStringLiteral("\n... and ") + numberText(double(entries.size() - kListed), 0)
+            + QStringLiteral(" more.");
+    return text;
+}
+
+void GPX_ScanContent(StatisticsData& data, AppState& app, const Settings& settings, Prompt& prompt,
+                     const ServiceEvents& serviceEvents, GpxContent* content)
+{
+    Scanner scanner(data, app, settings, prompt, serviceEvents, content);
+    scanner.run();
+}
+
+} // namespace Import

@@ -1,0 +1,35 @@
+#pragma once
+// The GPX scanner: takes the loaded content piece by piece from the line reader and
+// recognises each piece by its leading tag, filling the find records, counters and
+// owner table. Texts are kept in the form the file stores them (entities included).
+
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <utility>
+
+class Prompt;
+class Settings;
+struct AppState;
+struct StatisticsData;
+
+namespace Import {
+
+// Called now and then during long loops so that the GUI can repaint; never per line.
+using ServiceEvents = std::function<void()>;
+
+class GpxContent;
+
+// Scans the content (data.GPX_Memory when none is given) from data.GPX_MemoryOffset
+// on. Sets data.GPX_ImportOK when the file was accepted; a file whose header names
+// another writer stops the scan (unless the check is switched off in the settings).
+// When the content cannot be read to its end, data.GPX_MemoryOK is cleared and no
+// find of the partial scan is kept.
+void GPX_ScanContent(StatisticsData& data, AppState& app, const Settings& settings, Prompt& prompt,
+                     const ServiceEvents& serviceEvents = {}, GpxContent* content = nullptr);
+
+// The text shown once after a scan that replaced implausible log dates; "" for none.
+// entries are "code" and "date as read" pairs in file order.
+QString implausibleDatesSummary(const QVector<std::pair<QString, QString>>& entries);
+
+} // namespace Import

@@ -1,0 +1,70 @@
+#include "import/timezone.h"
+
+#include "import/isodate.h"
+#include "model/appstate.h"
+#include "model/homes.h"
+#include "model/statisticsdata.h"
+#include "model/text.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace Import {
+
+namespace {
+
+// The placed-date calendar is the only calendar table filled before the analysis;
+// when a shifted log date needs a later year, widen the tables and count it again.
+void widenCalendar(StatisticsData& data, int lastYear)
+{
+    data.resetCalendar(lastYear);
+    for (quint32 i = 0; i < data.CountFounds; ++i) {
+        const QDate placed = parseIsoDate(data.ArrayFoundCacheDate[i]);
+        if (placed.isValid() && data.Years.contains(placed.year()))
+            ++data.ArrayDatePlaced(data.Years.index(placed.year()), placed.month(), placed.day());
+    }
+}
+
+} // namespace
+
+void GPX_CorrectLogDates(StatisticsData& data, const AppState& app)
+{
+    const QDate firstDay(kFirstCalendarYear, 1, 1);
+    int latestYear = data.Years.lastYear;
+    for (quint32 i = 0; i < data.CountFounds; ++i) {
+        const QString& dateText = data.ArrayFoundDate[i];
+        const int home = Get_HomeForDate(app, dateText);
+        if (home < 0 || home >= app.HomeTZ.size())
+            continue;
+        const qint64 tz = app.HomeTZ[home];
+        if (tz == 0)
+            continue;
+        const QDate date = parseIsoDate(dateText);
+        if (!date.isValid())
+            continue;
+        const QString& time = data.ArrayFoundTime[i];
+        qint64 hour = leadingInteger(QStringView(time).first(std::min<qsizetype>(2, time.size()))) + tz;
+        // Whole days out of the sum, so that offsets of more than a day still give an hour 0..23.
+        const qint64 days = hour >= 0 ? hour / 24 : -((-hour + 23) / 24);
+        hour -= days * 24;
+        const QDate shifted = date.addDays(days);
+        // Nothing is counted before the first calendar year; such a find keeps its date.
+        if (shifted < firstDay)
+            continue;
+        if (days != 0)
+            data.ArrayFoundDate[i] = isoDateText(shifted);
+        // Two digits of the hour, then minutes and seconds as they were.
+        const QStringView tail = QStringView(time).right(6);
+        QString shiftedTime;
+        shiftedTime.reserve(2 + tail.size());
+        shiftedTime += QChar(u'0' + int(hour / 10));
+        shiftedTime += QChar(u'0' + int(hour % 10));
+        shiftedTime += tail;
+        data.ArrayFoundTime[i] = shiftedTime;
+        latestYear = std::max(latestYear, shifted.year());
+    }
+    if (latestYear > data.Years.lastYear)
+        widenCalendar(data, latestYear);
+}
+
+} // namespace Import

@@ -1,0 +1,370 @@
+#include "import/gpxcontent.h"
+#include "import/gpximport.h"
+#include "import/gpxscanner.h"
+#include "import/importreset.h"
+#include "import_test_support.h"
+#include "model/appstate.h"
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+using namespace Import;
+
+namespace {
+
+struct Entry {
+    QString name;
+    QByteArray content;
+    bool deflate = true;
+};
+
+bool writeZip(const QString& path, const std::vector<Entry>& entries)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    bool ok = true;
+    for (const Entry& e : entries) {
+        zip_fileinfo info{};
+        const QByteArray name = e.name.toUtf8();
+        ok = ok
+            && zipOpenNewFileInZip(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                   e.deflate ? Z_DEFLATED : 0, e.deflate ? Z_DEFAULT_COMPRESSION : 0)
+                == ZIP_OK
+            && zipWriteInFileInZip(zip, e.content.constData(), unsigned(e.content.size())) == ZIP_OK
+            && zipCloseFileInZip(zip) == ZIP_OK;
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+struct Importer {
+    StatisticsData data;
+    AppState app;
+    Settings settings;
+    RecordingPrompt prompt;
+    ImportHooks hooks;
+    int busyShown = 0;
+    int busyHidden = 0;
+    int generations = 0;
+
+    Importer()
+    {
+        data.DateToday = QDate(2024, 5, 1);
+        hooks.showBusy = [this] { ++busyShown; };
+        hooks.hideBusy = [this] { ++busyHidden; };
+        hooks.createStatistic = [this] { ++generations; };
+    }
+    ImportOutcome run(const QString& file) { return GPX_Import(data, app, settings, prompt, hooks, file); }
+    ImportOutcome choose(const QString& answer)
+    {
+        prompt.openAnswer = answer;
+        return GPX_Import(data, app, settings, prompt, hooks);
+    }
+};
+
+} // namespace
+
+TEST(ImportFile, SuccessfulImportReportsNicknameAndDate)
+{
+    Importer im;
+    const QString file = gpxFixture("myfinds_101.gpx");
+    const ImportOutcome out = im.choose(file);
+    EXPECT_EQ(out.status, ImportStatus::Done);
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_TRUE(out.loaded);
+    EXPECT_TRUE(out.statusChanged);
+    EXPECT_EQ(out.statusText, QStringLiteral("Actual GPX: Max & Moritz (2017-04-16)"));
+    EXPECT_EQ(out.statusColor, 0x006400u);
+    EXPECT_EQ(im.data.CountFounds, 6u);
+    EXPECT_TRUE(im.data.GPX_ImportOK);
+    EXPECT_FALSE(im.data.GPX_ImportCalculated);
+    EXPECT_EQ(im.app.GPXFile, QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(im.settings.Settings_Get_String(0, QStringLiteral("InitialDirGPX")), QFileInfo(file).absolutePath());
+    EXPECT_EQ(im.settings.Settings_Get_String(0, QStringLiteral("InitialFileGPX")), QStringLiteral("myfinds_101.gpx"));
+    EXPECT_EQ(im.busyShown, 1);
+    EXPECT_EQ(im.busyHidden, 1);
+    EXPECT_EQ(im.generations, 0);
+    EXPECT_GT(im.data.GenerationReadIn, 0.0);
+
+    // The dialog: its title and filter, first in the working folder, then in the
+    // folder of the file last loaded.
+    ASSERT_EQ(im.prompt.openTitles.size(), 1);
+    EXPECT_EQ(im.prompt.openTitles[0], QStringLiteral("Please select your 'my finds' gpx file"));
+    EXPECT_TRUE(im.prompt.openFilters[0].contains(QStringLiteral("*.gpx *.zip")));
+    EXPECT_EQ(im.prompt.openDirs[0], QDir::currentPath());
+    im.choose(QString());
+    EXPECT_EQ(im.prompt.openDirs[1], QFileInfo(file).absolutePath());
+
+    // With "--html" the page is generated before the import returns.
+    Importer html;
+    html.app.Flag_CmdHTML = true;
+    EXPECT_EQ(html.run(file).status, ImportStatus::Done);
+    EXPECT_EQ(html.generations, 1);
+    // "--quit" alone neither generates nor ends the program after a good import.
+    Importer quiet;
+    quiet.app.Flag_CmdQuit = true;
+    EXPECT_EQ(quiet.run(file).exitCode, 0);
+    EXPECT_EQ(quiet.generations, 0);
+}
+
+TEST(ImportFile, FailuresReportTheirMessageOrExitCode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString notZip = dir.filePath(QStringLiteral("finds.zip"));
+    ASSERT_TRUE(writeAll(notZip, readFixture("myfinds_10.gpx")));
+
+    struct Case {
+        QString file;
+        ImportStatus status;
+        int exitCode;
+        const char* message;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {QString(), ImportStatus::OpenFailed, 12, "Error: can't open the my finds gpx file.", false},
+        {dir.filePath(QStringLiteral("missing.gpx")), ImportStatus::OpenFailed, 12,
+         "Error: can't open the my finds gpx file.", false},
+        {dir.path(), ImportStatus::OpenFailed, 12, "Error: can't open the my finds gpx file.", false},
+        {notZip, ImportStatus::OpenFailed, 12, "Error: can't open the my finds gpx file.", false},
+        {gpxFixture("wrongfile.gpx"), ImportStatus::WrongFile, 11,
+         "Incorrect file: Please select the special 'my finds' gpx file as querys don't contain all finds. (Use "
+         "the button 'Add to queue' below the main query list)",
+         true},
+        {gpxFixture("nofinds.gpx"), ImportStatus::NoFinds, 10, "Error: Can't find any log entry in the file.", true},
+        {gpxFixture("empty.gpx"), ImportStatus::NoFinds, 10, "Error: Can't find any log entry in the file.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        for (bool quit : {false, true}) {
+            Importer im;
+            im.app.Flag_CmdQuit = quit;
+            ASSERT_EQ(im.run(gpxFixture("myfinds_101.gpx")).status, ImportStatus::Done);
+            im.prompt.messages.clear();
+            const ImportOutcome out = im.choose(c.file);
+            EXPECT_EQ(out.status, c.status);
+            EXPECT_EQ(out.loaded, c.loaded);
+            // Only a file that loaded replaces the previous import.
+            EXPECT_EQ(im.data.GPX_ImportOK, !c.loaded);
+            if (quit) {
+                EXPECT_EQ(out.exitCode, c.exitCode);
+                EXPECT_TRUE(im.prompt.messages.isEmpty());
+            } else {
+                EXPECT_EQ(out.exitCode, 0);
+                EXPECT_EQ(im.prompt.messages, QStringList{QString::fromUtf8(c.message)});
+            }
+            if (c.loaded) {
+                // The previous import is gone once a file has been loaded.
+                EXPECT_EQ(im.data.CountFounds, 0u);
+            } else {
+                EXPECT_EQ(im.data.CountFounds, 6u);
+                EXPECT_EQ(im.app.GPXFile, QFileInfo(gpxFixture("myfinds_101.gpx")).absoluteFilePath());
+            }
+            EXPECT_EQ(im.generations, 0);
+        }
+    }
+
+    // A rejected file shows "-none-" in dark red; a file without finds leaves the label.
+    Importer im;
+    const ImportOutcome wrong = im.run(gpxFixture("wrongfile.gpx"));
+    EXPECT_TRUE(wrong.statusChanged);
+    EXPECT_EQ(wrong.statusText, QStringLiteral("Actual GPX: -none-"));
+    EXPECT_EQ(wrong.statusColor, 0x800000u);
+    EXPECT_FALSE(im.run(gpxFixture("nofinds.gpx")).statusChanged);
+    EXPECT_FALSE(im.run(QString()).statusChanged);
+}
+
+TEST(ImportFile, AnyExtensionButZipIsReadAsPlainText)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"finds.txt", "finds.xml", "finds"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(writeAll(path, readFixture("myfinds_10.gpx")));
+        Importer im;
+        EXPECT_EQ(im.run(path).status, ImportStatus::Done) << name;
+        EXPECT_EQ(im.data.CountFounds, 2u) << name;
+    }
+}
+
+TEST(ImportFile, ZipArchivesUnderBothEntryNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray gpx = readFixture("myfinds_101.gpx");
+    struct Case {
+        const char* archive;
+        const char* entry;
+        bool deflate;
+    };
+    const Case cases[] = {
+        {"1234.zip", "1234.gpx", true},
+        {"1234.zip", "1234_MyFindsPocketQuery.gpx", true},
+        {"Stored.zip", "Stored.gpx", false},
+        {"UPPER.ZIP", "upper.GPX", true},          // upper-case ".ZIP", entry name case ignored
+        {"Mixed.Zip", "MIXED_myfindspocketquery.gpx", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.archive + std::string(" ") + c.entry);
+        const QString path = dir.filePath(QString::fromLatin1(c.archive));
+        QFile::remove(path);
+        ASSERT_TRUE(writeZip(path, {{QStringLiteral("readme.txt"), "other entry"},
+                                    {QString::fromLatin1(c.entry), gpx, c.deflate}}));
+        Importer im;
+        const ImportOutcome out = im.run(path);
+        EXPECT_EQ(out.status, ImportStatus::Done);
+        EXPECT_EQ(im.data.CountFounds, 6u);
+        EXPECT_EQ(im.data.GPX_MemoryLen, gpx.size());
+        EXPECT_EQ(im.data.ArrayFoundLogText[1], QStringLiteral("Again; with &quot;friends&quot;"));
+        // The unpacked content is not kept once it has been scanned.
+        EXPECT_TRUE(im.data.GPX_Memory.isEmpty());
+        EXPECT_EQ(im.app.GPXFile, QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(im.settings.Settings_Get_String(0, QStringLiteral("InitialFileGPX")), QString::fromLatin1(c.archive));
+    }
+}
+
+TEST(ImportFile, BrokenArchivesFailWholeAndKeepThePreviousImport)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray gpx = readFixture("myfinds_101.gpx");
+
+    // No entry of either name.
+    const QString wrongName = dir.filePath(QStringLiteral("finds.zip"));
+    ASSERT_TRUE(writeZip(wrongName, {{QStringLiteral("other.gpx"), gpx}}));
+
+    // A stored entry with one byte changed: the checksum does not match.
+    const QString corrupt = dir.filePath(QStringLiteral("corrupt.zip"));
+    ASSERT_TRUE(writeZip(corrupt, {{QStringLiteral("corrupt.gpx"), gpx, false}}));
+    QByteArray bytes = readAll(corrupt);
+    const qsizetype at = bytes.indexOf("GC1003");
+    ASSERT_GT(at, 0);
+    bytes[at + 2] = '9';
+    ASSERT_TRUE(writeAll(corrupt, bytes));
+
+    // A stored entry that declares more bytes than it holds: a short read.
+    const QString shortEntry = dir.filePath(QStringLiteral("short.zip"));
+    ASSERT_TRUE(writeZip(shortEntry, {{QStringLiteral("short.gpx"), gpx, false}}));
+    bytes = readAll(shortEntry);
+    const quint32 declared = quint32(gpx.size() + 100);
+    for (const char* signature : {"PK\x03\x04", "PK\x01\x02"}) {
+        const qsizetype header = bytes.indexOf(QByteArray(signature, 4));
+        ASSERT_GE(header, 0);
+        const qsizetype sizeField = header + (signature[2] == 3 ? 22 : 24);
+        for (int i = 0; i < 4; ++i)
+            bytes[sizeField + i] = char((declared >> (8 * i)) & 0xFF);
+    }
+    ASSERT_TRUE(writeAll(shortEntry, bytes));
+
+    // A damaged archive: the file cut in half.
+    const QString truncated = dir.filePath(QStringLiteral("truncated.zip"));
+    ASSERT_TRUE(writeZip(truncated, {{QStringLiteral("truncated.gpx"), gpx}}));
+    bytes = readAll(truncated);
+    ASSERT_TRUE(writeAll(truncated, bytes.left(bytes.size() / 2)));
+
+    for (const QString& path : {wrongName, corrupt, shortEntry, truncated}) {
+        SCOPED_TRACE(path.toStdString());
+        Importer im;
+        im.app.Flag_CmdQuit = true;
+        ASSERT_EQ(im.run(gpxFixture("myfinds_10.gpx")).status, ImportStatus::Done);
+        const ImportOutcome out = im.run(path);
+        EXPECT_EQ(out.status, ImportStatus::OpenFailed);
+        EXPECT_EQ(out.exitCode, 12);
+        EXPECT_EQ(im.data.CountFounds, 2u);
+        EXPECT_TRUE(im.data.GPX_ImportOK);
+        EXPECT_EQ(im.data.ArrayFoundCode[0], QStringLiteral("GC2001"));
+        EXPECT_EQ(im.app.GPXFile, QFileInfo(gpxFixture("myfinds_10.gpx")).absoluteFilePath());
+    }
+}
+
+TEST(ImportFile, FileThatShrinksWhileReadLeavesNoPartialImport)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Large enough that the reader fetches it in several pieces.
+    QByteArray content = "<gpx>\n<name>My Finds Pocket Query</name>\n";
+    for (int i = 0; content.size() < (12 << 20); ++i) {
+        content += "<wpt lat=\"1\" lon=\"2\">\n<name>GC" + QByteArray::number(i)
+            + "</name>\n<groundspeak:log id=\"1\">\n<groundspeak:date>2012-01-01T00:00:00Z</groundspeak:date>\n"
+              "<groundspeak:type>Found it</groundspeak:type>\n</groundspeak:log>\n</wpt>\n";
+    }
+    const QString path = dir.filePath(QStringLiteral("big.gpx"));
+    ASSERT_TRUE(writeAll(path, content));
+
+    FileContent file(path);
+    ASSERT_TRUE(file.isOpen());
+    ASSERT_TRUE(QFile::resize(path, content.size() / 2));
+
+    StatisticsData data;
+    AppState app;
+    Settings settings;
+    RecordingPrompt prompt;
+    data.GPX_MemoryLen = file.size();
+    data.GPX_MemoryOffset = 0;
+    data.GPX_MemoryOK = true;
+    ClearArraysAndVariables(data, app);
+    GPX_ScanContent(data, app, settings, prompt, {}, &file);
+    EXPECT_TRUE(file.failed());
+    EXPECT_FALSE(data.GPX_MemoryOK);
+    EXPECT_FALSE(data.GPX_ImportOK);
+    EXPECT_EQ(data.CountFounds, 0u);
+    EXPECT_EQ(data.CountCaches, 0u);
+    EXPECT_EQ(data.LogsCount, 0u);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
+TEST(ImportFile, LargeFileIsReadInPiecesWithTheSameResult)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Waypoints until the file spans several reads, with one log line longer than a read.
+    QByteArray content = readFixture("myfinds_101.gpx");
+    const qsizetype end = content.lastIndexOf("</gpx>");
+    const QByteArray header = content.left(content.indexOf("<wpt "));
+    const QByteArray waypoint = content.mid(content.indexOf("<wpt "), end - content.indexOf("<wpt "));
+    QByteArray big = header;
+    while (big.size() < (9 << 20))
+        big += waypoint;
+    const QByteArray longText(5 << 20, 'x');
+    big += "<wpt lat=\"1\" lon=\"2\">\r\n<name>GC9999</name>\r\n<groundspeak:log id=\"9\">\r\n"
+           "<groundspeak:date>2012-01-01T00:00:00Z</groundspeak:date>\r\n"
+           "<groundspeak:type>Found it</groundspeak:type>\r\n<groundspeak:text encoded=\"False\">"
+        + longText + "</groundspeak:text>\r\n</groundspeak:log>\r\n</wpt>\r\n</gpx>\r\n";
+    const QString path = dir.filePath(QStringLiteral("big.gpx"));
+    ASSERT_TRUE(writeAll(path, big));
+
+    Importer fromFile;
+    fromFile.prompt.answerYes = true;
+    ASSERT_EQ(fromFile.run(path).status, ImportStatus::Done);
+
+    Importer fromMemory;
+    setContent(fromMemory.data, big);
+    ClearArraysAndVariables(fromMemory.data, fromMemory.app);
+    GPX_ScanContent(fromMemory.data, fromMemory.app, fromMemory.settings, fromMemory.prompt);
+
+    ASSERT_EQ(fromFile.data.CountFounds, fromMemory.data.CountFounds);
+    EXPECT_GT(fromFile.data.CountFounds, 1000u);
+    EXPECT_EQ(fromFile.data.ArrayFoundSortID, fromMemory.data.ArrayFoundSortID);
+    EXPECT_EQ(fromFile.data.ArrayFoundLogText, fromMemory.data.ArrayFoundLogText);
+    EXPECT_EQ(fromFile.data.ArrayFoundLogText.last(), QString::fromLatin1(longText));
+    EXPECT_EQ(fromFile.data.LogsTotalLength, fromMemory.data.LogsTotalLength);
+}

@@ -1,0 +1,221 @@
+#include "import/gpxlinereader.h"
+#include "import_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace Import;
+
+namespace {
+
+struct Step {
+    QString piece;
+    qint64 offsetAfter;
+};
+
+std::vector<Step> readAll(const QByteArray& content)
+{
+    StatisticsData data;
+    setContent(data, content);
+    std::vector<Step> steps;
+    while (data.GPX_MemoryOffset < data.GPX_MemoryLen && steps.size() < 1000) {
+        const QString piece = GPX_NextLine(data);
+        steps.push_back({piece, data.GPX_MemoryOffset});
+    }
+    return steps;
+}
+
+QStringList pieces(const QByteArray& content)
+{
+    QStringList list;
+    for (const Step& s : readAll(content))
+        list.append(s.piece);
+    return list;
+}
+
+} // namespace
+
+TEST(ImportLineReader, EachLineEndConventionIsRecognised)
+{
+    const QStringList expected = {QStringLiteral("<a>1</a>"), QStringLiteral("<b>2</b>"), QStringLiteral("<c>3</c>")};
+    EXPECT_EQ(pieces("<a>1</a>\r\n<b>2</b>\r\n<c>3</c>\r\n"), expected);
+    EXPECT_EQ(pieces("<a>1</a>\n<b>2</b>\n<c>3</c>\n"), expected);
+    EXPECT_EQ(pieces("<a>1</a>\r<b>2</b>\r<c>3</c>\r"), expected);
+    EXPECT_EQ(pieces("  <a>1</a>  \r\n\t<b>2</b>\r\n<c>3</c>"), expected);
+
+    const auto steps = readAll("<a>1</a>\r\n<b>2</b>\r\n");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].offsetAfter, 10); // both characters of the line end are consumed
+    EXPECT_EQ(steps[1].offsetAfter, 20);
+}
+
+TEST(ImportLineReader, TagBoundaryBeforeLineEndSplitsThePiece)
+{
+    const auto steps = readAll("<name>GC1</name><sym>Found</sym>\r\n<next/>\r\n");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].piece, QStringLiteral("<name>GC1</name>"));
+    EXPECT_EQ(steps[0].offsetAfter, 16); // the next piece starts with its "<"
+    EXPECT_EQ(steps[1].piece, QStringLiteral("<sym>Found</sym>"));
+    EXPECT_EQ(steps[1].offsetAfter, 34);
+    EXPECT_EQ(steps[2].piece, QStringLiteral("<next/>"));
+
+    // A blank between ">" and "<" is no boundary.
+    EXPECT_EQ(pieces("<a>1</a> <b>2</b>\n"), QStringList{QStringLiteral("<a>1</a> <b>2</b>")});
+}
+
+TEST(ImportLineReader, LongLinesGrowTheWindow)
+{
+    const QByteArray longLine(200, 'x');
+    const auto steps = readAll(longLine + "\r\n<b/>\r\n");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].piece, QString::fromLatin1(longLine));
+    EXPECT_EQ(steps[0].offsetAfter, 202);
+
+    const QByteArray huge(100000, 'y');
+    EXPECT_EQ(pieces(huge + "\n" + huge), (QStringList{QString::fromLatin1(huge), QString::fromLatin1(huge)}));
+}
+
+TEST(ImportLineReader, CarriageReturnAtWindowEdgeIsTakenAsTheLineEnd)
+{
+    // The first window (66 bytes) ends with the CR of a CR LF pair: CR is chosen, the
+    // LF then comes as an empty piece of its own.
+    const QByteArray first(65, 'a');
+    const QByteArray second(10, 'b');
+    const QByteArray third(60, 'c');
+    const auto steps = readAll(first + "\r\n" + second + "\r\n" + third);
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].piece, QString::fromLatin1(first));
+    EXPECT_EQ(steps[0].offsetAfter, 66);
+    EXPECT_EQ(steps[1].piece, QString());
+    EXPECT_EQ(steps[1].offsetAfter, 67);
+    EXPECT_EQ(steps[2].piece, QString::fromLatin1(second));
+    EXPECT_EQ(steps[2].offsetAfter, 79);
+    EXPECT_EQ(steps[3].piece, QString::fromLatin1(third));
+}
+
+TEST(ImportLineReader, EndOfContentEndsTheLastLine)
+{
+    // The last line has no line end: it is read whole, and the end of the content
+    // counts as a line end, so that tag boundaries in it still split it.
+    EXPECT_EQ(pieces("<a/>\n<b>1</b>"), (QStringList{QStringLiteral("<a/>"), QStringLiteral("<b>1</b>")}));
+    EXPECT_EQ(pieces("<a/>\n</wpt></gpx>"),
+              (QStringList{QStringLiteral("<a/>"), QStringLiteral("</wpt>"), QStringLiteral("</gpx>")}));
+    EXPECT_EQ(pieces("<x><y>t</y></x>"),
+              (QStringList{QStringLiteral("<x>"), QStringLiteral("<y>t</y>"), QStringLiteral("</x>")}));
+
+    const auto steps = readAll("<a/>\n<b>1</b>");
+    EXPECT_EQ(steps.back().offsetAfter, 13);
+}
+
+TEST(ImportLineReader, BlankLinesAndTheEndGiveEmptyPieces)
+{
+    EXPECT_EQ(pieces("   \n\n<a/>\n"), (QStringList{QString(), QString(), QStringLiteral("<a/>")}));
+
+    StatisticsData data;
+    setContent(data, "<a/>");
+    data.GPX_MemoryOffset = 4;
+    EXPECT_EQ(GPX_NextLine(data), QString());
+    EXPECT_EQ(data.GPX_MemoryOffset, 4);
+}
+
+TEST(ImportLineReader, MultiByteCharactersStayWhole)
+{
+    const QByteArray line = QStringLiteral("<groundspeak:country>Österreich</groundspeak:country>").toUtf8();
+    EXPECT_EQ(pieces(line + "\r\n" + line),
+              (QStringList{QString::fromUtf8(line), QString::fromUtf8(line)}));
+}
+
+TEST(ImportLineReader, MinifiedContentIsCutAtEveryBoundaryInLinearTime)
+{
+    QByteArray content;
+    for (int i = 0; i < 20000; ++i)
+        content += "<wpt lat=\"1\" lon=\"2\"><name>GC" + QByteArray::number(i) + "</name></wpt>";
+    StatisticsData data;
+    setContent(data, content);
+    GpxLineReader reader(data);
+    int pieceCount = 0;
+    while (!reader.atEnd()) {
+        reader.nextPiece();
+        ++pieceCount;
+    }
+    EXPECT_EQ(pieceCount, 60000);
+}
+
+namespace {
+
+// The reader's rules applied literally: a window of 2^J + 64 bytes grows until it
+// holds a line end, the line end is chosen by counting fields, and the end of the
+// content counts as a line end.
+QByteArray literalNextLine(const QByteArray& memory, qint64& offset)
+{
+    const qint64 len = memory.size();
+    for (int j = 1;; ++j) {
+        const qint64 w = (qint64(1) << j) + 64;
+        const qint64 rest = len - offset;
+        const qint64 windowLen = std::min(w, rest);
+        const QByteArray window = memory.mid(offset, windowLen);
+        const qint64 a = window.count('\n') + 1;
+        const qint64 b = window.count('\r') + 1;
+        const qint64 c = window.count("\r\n") + 1;
+        QByteArray ending;
+        if (b == c && a == c)
+            ending = "\r\n";
+        else if (b >= a)
+            ending = "\r";
+        else
+            ending = "\n";
+        const qint64 t = window.indexOf("><") + 1;
+        qint64 e = window.indexOf(ending) + 1;
+        const bool reachesEnd = w > rest;
+        if (e == 0 && reachesEnd)
+            e = windowLen + 1;
+        QByteArray piece;
+        if (t >= 1 && t < e) {
+            piece = window.left(t);
+        } else if (e == 0) {
+            continue;
+        } else if (e == windowLen + 1 && reachesEnd && window.indexOf(ending) < 0) {
+            piece = window;
+        } else {
+            piece = window.left(e - 1);
+            offset += ending.size();
+        }
+        offset += piece.size();
+        return piece.trimmed();
+    }
+}
+
+} // namespace
+
+TEST(ImportLineReader, MatchesTheWindowRulesOnRandomContent)
+{
+    const char alphabet[] = {'a', 'b', '<', '>', '\r', '\n', ' ', '\t'};
+    quint32 seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 400; ++round) {
+        QByteArray content;
+        const int length = int(next() % 600);
+        // Long stretches without line ends now and then, to grow the window.
+        const bool sparse = round % 3 == 0;
+        for (int i = 0; i < length; ++i) {
+            char ch = alphabet[next() % 8];
+            if (sparse && (ch == '\r' || ch == '\n' || ch == '>') && next() % 20 != 0)
+                ch = 'a';
+            content += ch;
+        }
+        StatisticsData data;
+        setContent(data, content);
+        GpxLineReader reader(data);
+        qint64 literalOffset = 0;
+        int steps = 0;
+        while (!reader.atEnd() && steps++ < 2000) {
+            const QByteArray expected = literalNextLine(content, literalOffset);
+            const QByteArrayView piece = reader.nextPiece();
+            ASSERT_EQ(QByteArray(piece.data(), piece.size()), expected) << "round " << round;
+            ASSERT_EQ(data.GPX_MemoryOffset, literalOffset) << "round " << round;
+        }
+        EXPECT_EQ(literalOffset, content.size());
+    }
+}
