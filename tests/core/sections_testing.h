@@ -111,20 +111,7 @@ inline QString sectionGolden(const QString& name)
     return text;
 }
 
-inline void dumpSection(const QString& actual, const char* name)
-{
-    if (qEnvironmentVariableIsEmpty("SECTIONS_DUMP"))
-        return;
-    QFile file(QStringLiteral("/tmp/out/") + QLatin1String(name));
-    file.open(QIODevice::WriteOnly);
-    QString text = actual;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(Page::DefaultImagePrefix(), QLatin1String("{IMAGES}"));
-    file.write(text.toUtf8());
-}
-
 #define EXPECT_SECTION(actual, goldenName) \
-    dumpSection(actual, goldenName); \
     EXPECT_EQ((actual).toStdString(), sectionGolden(QStringLiteral(goldenName)).toStdString())
 
 // The values of a panel beside a chart, in order.

@@ -493,3 +493,21 @@ TEST(SectionMilestones, PerTypeListsTheFindsOfItsTypeOnly)
     EXPECT_EQ(rowNumbers(f.write(&Section04_Milestones)),
               QStringList({"1 (1)", "10 (28)", "20 (58)", "1 (2)", "10 (29)", "20 (59)", "1 (3)", "10 (30)", "20 (60)"}));
 }
+
+TEST(SectionFoundsYearAndMonth, FromTwoThousandToThisYear)
+{
+    const QDate today = QDate::currentDate();
+    SectionFixture f;
+    f.add({.date = date("2000-05-03")});
+    f.add({.date = QDate(today.year(), 1, 1).toString(Qt::ISODate)});
+    f.analyse(today);
+    const QString year = numberText(today.year(), 0);
+    const QString years = f.write(&Section02_FoundsYear);
+    EXPECT_TRUE(years.contains(QStringLiteral(" - ") + year + QStringLiteral("</b>")));
+    EXPECT_TRUE(years.contains(QStringLiteral("<td>") + year + QStringLiteral("</td></tr>")));
+    EXPECT_EQ(panelValues(years).value(7), QStringLiteral("1"));
+    const QStringList months = capturesOf(f.write(&Section03_FoundsMonth), QStringLiteral("colspan='14'><b>(\\d+)</b>"));
+    EXPECT_EQ(months.size(), today.year() - 1999);
+    EXPECT_EQ(months.value(0), year);
+    EXPECT_EQ(months.value(months.size() - 1), QStringLiteral("2000"));
+}
