@@ -1,12 +1,11 @@
-// Benchmark of the import: writes a synthetic "My Finds" file (or takes the given
-// one), then loads, scans and corrects it the way an import does, and prints the
-// wall time of each stage and the peak memory.
+// Benchmark of the import and the analysis: writes a synthetic "My Finds" file (or
+// takes the given one), then loads, scans and corrects it the way an import does,
+// analyses it, and prints the wall time of each stage and the peak memory.
 
 #include "gpxsynth.h"
 
-#include "analysis/analyzer.h"
+#include "analysis/analysisbench.h"
 #include "app/core/language.h"
-
 #include "import/gpxcontent.h"
 #include "import/gpxload.h"
 #include "import/gpxscanner.h"
@@ -164,18 +163,22 @@ int main(int argc, char** argv)
                 double(peakMemoryKiB()) / 1024.0, double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen),
                 double(memoryBefore) / 1024.0);
 
+    const Analysis::AnalysisTimings analysis = Analysis::benchAnalysis(data, settings, app, QDate::currentDate());
+    std::printf("analysis:        %9.1f ms\n", analysis.analyzeMs);
+    std::printf("generation passes:%8.1f ms\n", analysis.passesMs);
+    std::printf("section queries: %9.1f ms\n", analysis.queriesMs);
+    std::printf("analysis total:  %9.1f ms (%.2f x the import)\n",
+                analysis.analyzeMs + analysis.passesMs + analysis.queriesMs,
+                (analysis.analyzeMs + analysis.passesMs + analysis.queriesMs) / (readMs + scanMs + correctMs));
+
     // The page: every section switched on, all other settings as a fresh start has them.
+    // The analysis above stands for the once-per-import part of the first generation.
     for (int n = 1; n <= settings.Section_Count; ++n)
         settings.Settings_Set_Boolean(n, QStringLiteral("Enabled"), true);
     clLanguage language;
     Languages_Init(language, QString());
     data.DateToday = QDate::currentDate();
-
-    timer.start();
-    Analysis::AnalyzeStatistics(data, settings, app, data.DateToday);
-    data.GPX_ImportCalculated = true; // the time zones were corrected above
-    const double analysisMs = double(timer.nsecsElapsed()) / 1e6;
-
+    data.GPX_ImportCalculated = true;
     PageContext page(settings, app, data, language, prompt);
     timer.start();
     const Page::GenerationResult generated = Page::CreateStatistic(page);
@@ -184,8 +187,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page was not generated: %s\n", qPrintable(generated.message));
         return 1;
     }
-    std::printf("analysis:        %9.1f ms\n", analysisMs);
-    std::printf("page:            %9.1f ms (%lld characters)\n", pageMs, qint64(app.StatisticBuffer.size()));
-    std::printf("peak memory:     %9.1f MiB after the page\n", double(peakMemoryKiB()) / 1024.0);
+    std::printf("page:            %9.1f ms (%.2f x the import; %lld characters)\n", pageMs,
+                pageMs / (readMs + scanMs + correctMs), qint64(app.StatisticBuffer.size()));
     return 0;
 }

@@ -26,6 +26,14 @@ public:
         m_years = range.yearCount();
         m_cells.assign(size_t(m_years) * size_t(m_columns), T{});
     }
+    // Grows to the range's years; rows are year-major, so the cells held stay put.
+    void extend(const YearRange& range)
+    {
+        if (range.yearCount() <= m_years)
+            return;
+        m_years = range.yearCount();
+        m_cells.resize(size_t(m_years) * size_t(m_columns), T{});
+    }
     int years() const { return m_years; }
     int columns() const { return m_columns; }
     T& at(int yearIndex, int column = 0) { return m_cells[index(yearIndex, column)]; }
@@ -49,6 +57,7 @@ class DateCountTable {
 public:
     DateCountTable() { reset(YearRange{}); }
     void reset(const YearRange& range) { m_table.reset(range); }
+    void extend(const YearRange& range) { m_table.extend(range); }
     int years() const { return m_table.years(); }
     quint32& at(int yearIndex, int month, int day) { return m_table.at(yearIndex, month * 32 + day); }
     quint32 at(int yearIndex, int month, int day) const { return m_table.at(yearIndex, month * 32 + day); }

@@ -31,6 +31,8 @@ StatisticsData::StatisticsData()
     ArrayOwnersCount.resize(1);
     ArrayCountryName.resize(1);
     ArrayCountryCount.resize(1);
+    ArrayStateName.resize(1);
+    ArrayStateCount.resize(1);
     for (int i = 0; i < kCacheTypeCount; ++i)
         ArrayTypeIndex[size_t(i)] = i;
     resetCalendar(QDate::currentDate().year());
@@ -46,4 +48,18 @@ void StatisticsData::resetCalendar(int lastYear)
     CountFoundsMonth.reset(Years);
     CountDaysMonth.reset(Years);
     MaxFoundsMonth.reset(Years);
+}
+
+void StatisticsData::extendCalendar(int lastYear)
+{
+    if (lastYear <= Years.lastYear)
+        return;
+    Years.lastYear = lastYear;
+    ArrayDateCount.extend(Years);
+    ArrayDatePlaced.extend(Years);
+    CountFoundsYear.extend(Years);
+    CountDaysYear.extend(Years);
+    CountFoundsMonth.extend(Years);
+    CountDaysMonth.extend(Years);
+    MaxFoundsMonth.extend(Years);
 }

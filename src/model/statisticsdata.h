@@ -56,6 +56,9 @@ struct StatisticsData {
     quint32 CountCountries = 0;
     QVector<QString> ArrayCountryName;
     QVector<qint64> ArrayCountryCount;
+    quint32 CountStates = 0;
+    QVector<QString> ArrayStateName;
+    QVector<qint64> ArrayStateCount;
 
     // C. Calendar, weekday, type, container and rating counters.
     YearRange Years;                       // the years the calendar tables cover
@@ -178,4 +181,6 @@ struct StatisticsData {
 
     // Sizes the calendar tables to the years 2000..lastYear and clears them.
     void resetCalendar(int lastYear);
+    // Widens the calendar tables to reach lastYear, keeping every count they hold.
+    void extendCalendar(int lastYear);
 };

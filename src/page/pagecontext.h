@@ -41,7 +41,8 @@ public:
     // The current text of a free-text section's text area when a window holds one;
     // without one the section's stored "Text" setting is used.
     std::function<std::optional<QString>(int section)> textAreaText;
-    // Serviced at the cooperative yield points, at most every few milliseconds.
+    // Serviced at the cooperative yield points, at most every few milliseconds; a window
+    // passes an event-loop call that leaves user input out, so nothing starts inside.
     std::function<void()> processEvents;
     // Microseconds of a clock that only grows; only differences are used.
     std::function<double()> clock;

@@ -1,0 +1,128 @@
+#include "analysis/findqueries.h"
+
+#include "analysis/passutil.h"
+#include "model/cacheledger.h"
+#include "model/text.h"
+#include "settings/settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Analysis {
+
+std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const Settings& settings, int section,
+                                               const QString& country)
+{
+    const bool includeVirtual = settings.Settings_Get_Boolean(section, QStringLiteral("IncludeVirtual"));
+    const bool includeLocationless = settings.Settings_Get_Boolean(section, QStringLiteral("IncludeLocationless"));
+    double latitudeSum = 0.0;
+    double longitudeSum = 0.0;
+    qint64 accepted = 0;
+    for (quint32 i = 0; i < data.CountFounds; ++i) {
+        if (!country.isEmpty() && !sameText(data.ArrayFoundCountry.at(qsizetype(i)), country))
+            continue;
+        if (!includeVirtual && CacheLedger::Get_Cache_IsVirtual(data, i))
+            continue;
+        if (!includeLocationless && CacheLedger::Get_Cache_IsLocationless(data, i))
+            continue;
+        latitudeSum += data.ArrayFoundLatitude.at(qsizetype(i));
+        const double longitude = data.ArrayFoundLongitude.at(qsizetype(i));
+        if (accepted > 0) {
+            // Unwrap against the mean of the longitudes so far: a find more than half
+            // the world away counts on the mean's side of the 180th meridian.
+            const double mean = longitudeSum / double(accepted);
+            if (longitude - mean > 180.0)
+                longitudeSum = (longitudeSum - 180.0) - (180.0 - longitude);
+            else if (longitude - mean < -180.0)
+                longitudeSum = longitude + 180.0 + (longitudeSum + 180.0);
+            else
+                longitudeSum = longitude + longitudeSum;
+        } else {
+            longitudeSum = longitude + longitudeSum;
+        }
+        ++accepted;
+    }
+    if (accepted == 0)
+        return std::nullopt;
+    GeoCenter center;
+    center.latitude = latitudeSum / double(accepted);
+    center.longitude = longitudeSum / double(accepted);
+    if (center.longitude > 180.0)
+        center.longitude -= 360.0;
+    else if (center.longitude < -180.0)
+        center.longitude += 360.0;
+    return center;
+}
+
+qint64 Get_Countries_NameList(const StatisticsData& data, QVector<QString>& list)
+{
+    QVector<QString> names;
+    TextIndex seen;
+    for (quint32 j = 0; j < data.CountFounds; ++j) {
+        const QString& country = data.ArrayFoundCountry.at(qsizetype(j));
+        if (seen.findOrAdd(country, names.size()) == names.size())
+            names.append(country);
+    }
+    const qint64 count = names.size();
+    if (count > 0)
+        list = std::move(names);
+    std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) { return textLess(a, b); });
+    return count;
+}
+
+quint32 Get_Countries_CountFinds(const StatisticsData& data, const QString& country, bool includeVirtual,
+                                 bool includeLocationless)
+{
+    quint32 count = 0;
+    for (quint32 i = 0; i < data.CountFounds; ++i) {
+        if (!sameText(data.ArrayFoundCountry.at(qsizetype(i)), country))
+            continue;
+        if (!includeVirtual && CacheLedger::Get_Cache_IsVirtual(data, i))
+            continue;
+        if (!includeLocationless && CacheLedger::Get_Cache_IsLocationless(data, i))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+qint64 Get_IndexOfSpecialCache(const AppState& app, qint64 list, qint64 findIndex)
+{
+    if (list < 0 || list >= app.SpecialCacheListCount || list >= app.SpecialCacheCount.size()
+        || list >= app.SpecialCacheIndex.size())
+        return -1;
+    const QVector<qint64>& entries = app.SpecialCacheIndex.at(list);
+    const qint64 used = std::min<qint64>(app.SpecialCacheCount.at(list), entries.size());
+    for (qint64 k = 0; k < used; ++k) {
+        if (entries.at(k) == findIndex)
+            return k;
+    }
+    return -1;
+}
+
+void FilterReset(StatisticsData& data)
+{
+    data.FilterSettings.fill(0);
+    data.FilterTerrainFrom = 2;
+    data.FilterTerrainTo = 10;
+    data.FilterDifficultyFrom = 2;
+    data.FilterDifficultyTo = 10;
+    data.FilterCacheName.clear();
+    data.FilterLogText.clear();
+}
+
+bool FilterIsActive(const StatisticsData& data)
+{
+    const bool anySwitch = std::any_of(data.FilterSettings.begin(), data.FilterSettings.end(),
+                                       [](quint8 value) { return value > 0; });
+    return anySwitch || !data.FilterCacheName.isEmpty() || !data.FilterLogText.isEmpty();
+}
+
+bool IsRepDigit(qint64 number)
+{
+    static const QString kRepDigits = QStringLiteral("11111#22222#33333#44444#55555#66666#77777#88888#99999");
+    const QString text = QString::number(number);
+    return text.size() >= 2 && kRepDigits.contains(text);
+}
+
+} // namespace Analysis

@@ -1,0 +1,48 @@
+#pragma once
+// Queries over the finds that the page sections and the editors ask on demand:
+// the geographic centre, the countries of the finds, the special-cache lookup,
+// the state of the special-cache list filter and repeated-digit numbers.
+
+#include "model/appstate.h"
+#include "model/statisticsdata.h"
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+class Settings;
+
+namespace Analysis {
+
+struct GeoCenter {
+    double latitude = 0.0;
+    double longitude = 0.0; // -180..180
+};
+
+// Mean position of the finds (of one country, or of all with an empty country),
+// virtual and locationless finds only when the section's switches are on (a
+// missing switch counts as off here). Longitudes are unwrapped against the running
+// mean, so finds on both sides of the 180th meridian centre near it. No value
+// when no find is accepted.
+std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const Settings& settings, int section,
+                                               const QString& country);
+
+// Puts the distinct country texts of all finds into list, in ascending text order,
+// and returns their number; with no finds the list keeps what it held.
+qint64 Get_Countries_NameList(const StatisticsData& data, QVector<QString>& list);
+// Finds in the country, leaving out virtual or locationless ones on request.
+quint32 Get_Countries_CountFinds(const StatisticsData& data, const QString& country, bool includeVirtual,
+                                 bool includeLocationless);
+
+// The first entry of special-cache list `list` that holds the find; -1 when none.
+qint64 Get_IndexOfSpecialCache(const AppState& app, qint64 list, qint64 findIndex);
+
+// Puts the special-cache list filter into its neutral state.
+void FilterReset(StatisticsData& data);
+// Whether any part of the list filter is switched on (range bounds not looked at).
+bool FilterIsActive(const StatisticsData& data);
+
+// True for 11..99999 written with one repeated digit (2 to 5 digits).
+bool IsRepDigit(qint64 number);
+
+} // namespace Analysis

@@ -1,0 +1,139 @@
+#include "analysis/mostdistinct.h"
+
+#include "analysis/passutil.h"
+#include "model/text.h"
+#include "settings/settings.h"
+
+#include <span>
+#include <vector>
+
+namespace Analysis {
+
+namespace {
+
+// The finds of each calendar day, in ascending find index, gathered once (a
+// counting sort by day) so that examining a day costs only its own finds.
+class FindsByDay {
+public:
+    explicit FindsByDay(const StatisticsData& data)
+        : m_firstDay(QDate(kFirstCalendarYear, 1, 1).toJulianDay())
+    {
+        const qint64 days = calendarEnd(data).toJulianDay() - m_firstDay + 1;
+        std::vector<qint64> dayOf(data.CountFounds, -1);
+        m_start.assign(size_t(days) + 1, 0);
+        for (quint32 i = 0; i < data.CountFounds; ++i) {
+            const QDate date = parseDateText(data.ArrayFoundDate.at(qsizetype(i)));
+            const qint64 day = date.isValid() ? date.toJulianDay() - m_firstDay : -1;
+            if (day < 0 || day >= days)
+                continue;
+            dayOf[i] = day;
+            ++m_start[size_t(day) + 1];
+        }
+        for (size_t k = 1; k < m_start.size(); ++k)
+            m_start[k] += m_start[k - 1];
+        m_finds.resize(m_start.back());
+        std::vector<quint32> next(m_start.begin(), m_start.end() - 1);
+        for (quint32 i = 0; i < data.CountFounds; ++i) {
+            if (dayOf[i] >= 0)
+                m_finds[next[size_t(dayOf[i])]++] = i;
+        }
+    }
+    std::span<const quint32> finds(const QDate& date) const
+    {
+        const qint64 day = date.toJulianDay() - m_firstDay;
+        if (day < 0 || size_t(day) + 1 >= m_start.size())
+            return {};
+        return std::span<const quint32>(m_finds).subspan(m_start[size_t(day)],
+                                                          m_start[size_t(day) + 1] - m_start[size_t(day)]);
+    }
+
+private:
+    qint64 m_firstDay;
+    std::vector<quint32> m_start; // first position of each day in m_finds, one past the end last
+    std::vector<quint32> m_finds;
+};
+
+// Visits every day of the calendar whose number of finds (all finds, no filter)
+// exceeds the best distinct count so far; examine(date) returns that day's
+// distinct count, and the day becomes the best when it reaches the best count
+// (so of two examined days with equal counts the later one wins).
+template <typename Examine, typename Adopt>
+void walkDays(const StatisticsData& data, quint32& best, QDate& bestDate, Examine examine, Adopt adopt)
+{
+    best = 0;
+    const QDate last = calendarEnd(data);
+    for (QDate date(kFirstCalendarYear, 1, 1); date <= last; date = date.addDays(1)) {
+        const quint32 finds = data.ArrayDateCount(data.Years.index(date.year()), date.month(), date.day());
+        if (best >= finds)
+            continue;
+        const quint32 distinct = examine(date);
+        if (distinct >= best) {
+            best = distinct;
+            bestDate = date;
+            adopt();
+        }
+    }
+}
+
+QVector<QString> mostDistinctTexts(StatisticsData& data, const Settings& settings, const QVector<QString>& values,
+                                   quint32& best, QDate& bestDate)
+{
+    const SectionFilter filter(settings, 15);
+    const FindsByDay days(data);
+    QVector<QString> result{QString()};
+    QVector<QString> working;
+    TextIndex seen;
+    walkDays(
+        data, best, bestDate,
+        [&](const QDate& date) {
+            working.clear();
+            seen.clear();
+            for (quint32 m : days.finds(date)) {
+                if (!filter.accepts(data, m))
+                    continue;
+                const QString& value = values.at(qsizetype(m));
+                if (seen.findOrAdd(value, working.size()) == working.size())
+                    working.append(value);
+            }
+            return quint32(working.size());
+        },
+        [&] { result = working; });
+    return result;
+}
+
+} // namespace
+
+std::array<bool, kCacheTypeCount> Calc_MostCacheTypes(StatisticsData& data)
+{
+    const FindsByDay days(data);
+    std::array<bool, kCacheTypeCount> result{};
+    std::array<bool, kCacheTypeCount> working{};
+    walkDays(
+        data, data.CountMostCacheTypes, data.DateMostCacheTypes,
+        [&](const QDate& date) {
+            working.fill(false);
+            for (quint32 m : days.finds(date)) {
+                const size_t type = data.ArrayFoundType.at(qsizetype(m));
+                if (type < working.size())
+                    working[type] = true;
+            }
+            quint32 distinct = 0;
+            for (bool present : working)
+                distinct += present ? 1 : 0;
+            return distinct;
+        },
+        [&] { result = working; });
+    return result;
+}
+
+QVector<QString> Calc_MostCountries(StatisticsData& data, const Settings& settings)
+{
+    return mostDistinctTexts(data, settings, data.ArrayFoundCountry, data.CountMostCountries, data.DateMostCountries);
+}
+
+QVector<QString> Calc_MostStates(StatisticsData& data, const Settings& settings)
+{
+    return mostDistinctTexts(data, settings, data.ArrayFoundState, data.CountMostStates, data.DateMostStates);
+}
+
+} // namespace Analysis

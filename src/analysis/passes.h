@@ -1,0 +1,33 @@
+#pragma once
+// The calculation passes that every page generation runs before it writes the
+// page, in this order: best week and weekend, country and state tallies,
+// extreme positions, distances from home, difficulty/terrain matrix.
+
+#include "model/appstate.h"
+#include "model/statisticsdata.h"
+
+class Settings;
+
+namespace Analysis {
+
+// Best calendar week (Monday to Sunday, or Sunday to Saturday with the section-15
+// setting "WeeksStartSunday") and best weekend, over the whole calendar range.
+void Calc_BestWeekWeekend(StatisticsData& data, const Settings& settings);
+
+// Finds per country and per state (section-13 filter), fewest first.
+void Calc_Countries(StatisticsData& data, const Settings& settings);
+void Calc_States(StatisticsData& data, const Settings& settings);
+
+// Northernmost, southernmost, easternmost and westernmost find and the length of
+// the path from find to find (section-15 filter).
+void Calc_CachePositionData(StatisticsData& data, const Settings& settings);
+// Every find's distance from the home valid on its date (-1 without one); the
+// nearest and farthest find and the finds without a home (section-14 filter).
+void Calc_CacheDistanceData(StatisticsData& data, const Settings& settings, const AppState& app);
+// Finds (section-14 filter) whose distance from home lies in from <= d < to.
+quint32 GetCountDistanceBetween(const StatisticsData& data, const Settings& settings, double from, double to);
+
+// Finds per difficulty and terrain code with row and column totals (section-8 filter).
+void Calc_DiffTerrMatrix(StatisticsData& data, const Settings& settings);
+
+} // namespace Analysis
