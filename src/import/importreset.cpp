@@ -17,6 +17,7 @@ QDate importToday(const StatisticsData& data)
 void ClearArraysAndVariables(StatisticsData& data, AppState& app)
 {
     data.GPX_ImportCalculated = false;
+    data.LogDatesCorrected = false;
     data.CachingPoints = 0.0;
 
     data.CountCaches = 0;

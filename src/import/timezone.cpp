@@ -29,6 +29,9 @@ void widenCalendar(StatisticsData& data, int lastYear)
 
 void GPX_CorrectLogDates(StatisticsData& data, const AppState& app)
 {
+    if (data.LogDatesCorrected)
+        return;
+    data.LogDatesCorrected = true;
     const QDate firstDay(kFirstCalendarYear, 1, 1);
     int latestYear = data.Years.lastYear;
     for (quint32 i = 0; i < data.CountFounds; ++i) {

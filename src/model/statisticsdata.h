@@ -152,6 +152,9 @@ struct StatisticsData {
     qint64 GPX_MemoryOffset = 0;
     bool GPX_ImportOK = false;
     bool GPX_ImportCalculated = false;
+    // The log dates of this import have been shifted by the time zones; a retried
+    // generation after a failed analysis must not shift them twice.
+    bool LogDatesCorrected = false;
     QString GPX_FileType;    // "UNKNOWN", "MYFINDS", "GSAK" or "BUILDGPX"
     QString GPX_FileVersion; // "1.0" or "1.0.1"
     QString GPX_FileSource = QStringLiteral("GC");

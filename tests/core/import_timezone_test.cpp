@@ -148,3 +148,23 @@ TEST(ImportTimeZone, ImportedLogsAcrossADateChangeAndTheYearEnd)
     // The sort key keeps the date of the file.
     EXPECT_EQ(data.ArrayFoundSortID[0], QStringLiteral("2015-06-01:000000000123"));
 }
+
+TEST(ImportTimeZone, DatesAreShiftedOncePerImport)
+{
+    // A generation retried after a failed analysis corrects again; the shift must not add up.
+    StatisticsData data;
+    AppState app;
+    setHomes(app, {{"2000-01-01", 2}});
+    setFinds(data, {{"2015-06-01", "23:30:15"}});
+    GPX_CorrectLogDates(data, app);
+    GPX_CorrectLogDates(data, app);
+    EXPECT_EQ(data.ArrayFoundDate[0], QStringLiteral("2015-06-02"));
+    EXPECT_EQ(data.ArrayFoundTime[0], QStringLiteral("01:30:15"));
+
+    // The next import shifts its own dates again.
+    ClearArraysAndVariables(data, app);
+    EXPECT_FALSE(data.LogDatesCorrected);
+    setFinds(data, {{"2015-06-01", "23:30:15"}});
+    GPX_CorrectLogDates(data, app);
+    EXPECT_EQ(data.ArrayFoundDate[0], QStringLiteral("2015-06-02"));
+}
