@@ -2,6 +2,8 @@
 
 #include "page/fileinclude.h"
 #include "page/freetext.h"
+#include "sections/distributionsections.h"
+#include "sections/timesections.h"
 
 void SectionRegistry::add(const QString& name, Generator generator)
 {
@@ -43,6 +45,8 @@ const SectionRegistry& SectionRegistry::standard()
         // Each family of section generators registers itself here.
         Page::registerFreeTextSections(r);
         Page::registerFileIncludeSection(r);
+        Sections::registerTimeSections(r);
+        Sections::registerDistributionSections(r);
         return r;
     }();
     return registry;

@@ -1,0 +1,242 @@
+#include "sections/common.h"
+
+#include "model/appstate.h"
+#include "model/calendar.h"
+#include "model/text.h"
+#include "model/tools.h"
+#include "page/pagecontext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Sections {
+
+// --- Numbers.
+
+QString countText(qint64 value)
+{
+    return numberText(double(value), 0);
+}
+
+QString roundedText(double value)
+{
+    return countText(roundHalfAway(value));
+}
+
+QString tenthsText(double value)
+{
+    const qint64 tenths = roundHalfAway(value * 10.0);
+    if (tenths % 10 == 0)
+        return countText(tenths / 10);
+    return numberText(double(tenths) / 10.0, 1);
+}
+
+QString averageText(double part, double divisor)
+{
+    if (part == 0.0)
+        return QStringLiteral("0");
+    if (!(divisor > 0.0))
+        return QStringLiteral("-");
+    return tenthsText(part / divisor);
+}
+
+QString percentTitle(qint64 count, qint64 whole)
+{
+    if (whole == 0)
+        return QStringLiteral("0");
+    return tenthsText(100.0 / double(whole) * double(count));
+}
+
+QString percentText(qint64 part, qint64 whole, bool withSign)
+{
+    return Tools::Conv_NumbersToPercent(part, whole, withSign);
+}
+
+quint32 yearValue(const YearTable<quint32>& table, qint64 yearIndex, int column)
+{
+    if (yearIndex < 0 || yearIndex >= table.years() || column < 0 || column >= table.columns())
+        return 0;
+    return table.at(int(yearIndex), column);
+}
+
+QString listField(const QString& list, int number)
+{
+    if (number < 1)
+        return QString();
+    return list.section(u',', number - 1, number - 1);
+}
+
+// --- Colours.
+
+TableColors::TableColors(const PageContext& page)
+    : subtitleBack(page.Get_Color(u"B_Subtitle"))
+    , subtitleText(page.Get_Color(u"T_Subtitle"))
+    , entryBack(page.Get_Color(u"B_Entry"))
+    , entryText(page.Get_Color(u"T_Entry"))
+    , markBack(page.Get_Color(u"B_Mark"))
+    , markText(page.Get_Color(u"T_Mark"))
+    , titleBack(page.Get_Color(u"B_Title"))
+    , titleText(page.Get_Color(u"T_Title"))
+    , defaultText(page.Get_Color(u"T_Default"))
+    , barFirst(page.Get_Color(u"B_BarFirst"))
+    , barSecond(page.Get_Color(u"B_BarSecond"))
+    , barDefault(page.Get_Color(u"B_BarDefault"))
+{
+}
+
+bool barsAsImages(const PageContext& page)
+{
+    constexpr size_t kBarStyle = 10;
+    const AppState& app = page.app;
+    const qsizetype count = std::min<qsizetype>(app.SpecialColorProfileCount, app.SpecialColorProfile.size());
+    const int profile = app.SpecialColorProfileSelected;
+    const QString& style = (profile >= 0 && profile < count)
+        ? app.SpecialColorProfile[profile][kBarStyle][0]
+        : builtInColorPalette(0)[kBarStyle][0];
+    return style != u"0";
+}
+
+// --- Cells and rows.
+
+QString headCell(const TableColors& colors, int width, const char* align, const QString& text)
+{
+    return QStringLiteral("<td width='") + countText(width) + QStringLiteral("' style='background: #")
+        + colors.subtitleBack + QStringLiteral("; color: #") + colors.subtitleText
+        + QStringLiteral("; text-align: ") + QLatin1String(align) + QStringLiteral(";'><b>&nbsp;") + text
+        + QStringLiteral("&nbsp;</b></td>");
+}
+
+QString barHeadCell(const TableColors& colors, int width)
+{
+    return QStringLiteral("<td width='") + countText(width) + QStringLiteral("' style='background: #")
+        + colors.subtitleBack + QStringLiteral(";'>&nbsp;</td></tr>");
+}
+
+QString emptyColumnCell(int width)
+{
+    return QStringLiteral("<td style='width: ") + countText(width) + QStringLiteral("px'>&nbsp;</td>");
+}
+
+QString verticalBarCell(const PageContext& page, bool images, int width, qint64 count,
+                        const QString& colour, qint64 height)
+{
+    const QString w = countText(width);
+    const QString n = countText(count);
+    QString cell = QStringLiteral("<td style='width: ") + w + QStringLiteral("px;vertical-align:bottom !important;'>")
+        + n + QStringLiteral("<br />");
+    if (images) {
+        cell += QStringLiteral("<img src='") + page.DomainPrefix() + QStringLiteral("bars/v_") + w
+            + QStringLiteral(".php?c=") + colour + QStringLiteral("' alt='") + n + QStringLiteral("' width='") + w
+            + QStringLiteral("' height='") + countText(height) + QStringLiteral("' /></td>");
+    } else {
+        cell += QStringLiteral("<div title='") + n + QStringLiteral("' style='background: #") + colour
+            + QStringLiteral("; height: ") + countText(height) + QStringLiteral("px;'>&nbsp;</div></td>");
+    }
+    return cell;
+}
+
+QString dayCell(int width, qint64 days, bool asGraph, const QString& colour, qint64 height)
+{
+    if (days == 0)
+        return emptyColumnCell(width);
+    const QString w = countText(width);
+    const QString d = countText(days);
+    if (!asGraph)
+        return QStringLiteral("<td style='width: ") + w + QStringLiteral("px'>") + d + QStringLiteral("</td>");
+    return QStringLiteral("<td style='width: ") + w + QStringLiteral("px;vertical-align:top !important;'><div title='")
+        + d + QStringLiteral("' style='background: #") + colour + QStringLiteral("; height: ") + countText(height)
+        + QStringLiteral("px;'>") + d + QStringLiteral("</div></td>");
+}
+
+QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
+                          const QString& colour, qint64 width)
+{
+    if (images) {
+        return QStringLiteral("<img src='") + page.DomainPrefix() + QStringLiteral("bars/h_15.php?c=") + colour
+            + QStringLiteral("' alt='") + hint + QStringLiteral("' width='") + countText(width)
+            + QStringLiteral("' height='15' /></td></tr>");
+    }
+    return QStringLiteral("<div title='") + hint + QStringLiteral("' style='background: #") + colour
+        + QStringLiteral("; width:") + countText(width) + QStringLiteral("px;'>&nbsp;</div></td></tr>");
+}
+
+void writeBarRow(PageContext& page, const TableColors& colors, bool images, const BarRow& row)
+{
+    QString nameCell = QStringLiteral("<tr><td style='background: #") + colors.subtitleBack
+        + QStringLiteral("; color: #") + colors.subtitleText + u';';
+    if (row.best)
+        nameCell += QStringLiteral(" font-weight: bold;");
+    if (!row.iconSource.isEmpty()) {
+        nameCell += QStringLiteral(" white-space: nowrap;'><img src='") + row.iconSource + row.name
+            + QStringLiteral("'/>&nbsp;");
+    } else {
+        nameCell += QStringLiteral("'>");
+    }
+    page.Statistic_AddLine(nameCell + row.name + QStringLiteral("</td>"));
+
+    const QString entryStart = QStringLiteral("<td style='background: #") + colors.entryBack
+        + QStringLiteral("; color: #") + colors.entryText;
+    const QString valueStyle = row.best ? QStringLiteral("; font-weight: bold; text-align: center;'>")
+                                        : QStringLiteral("; text-align: center;'>");
+    page.Statistic_AddLine(entryStart + valueStyle + countText(row.count) + QStringLiteral("</td>"));
+    page.Statistic_AddLine(entryStart + valueStyle + percentText(row.count, row.whole, false)
+                           + QStringLiteral("</td>"));
+    if (row.showPoints) {
+        page.Statistic_AddLine(entryStart + QStringLiteral("; text-align: center;'>") + countText(row.points)
+                               + QStringLiteral("</td>"));
+    }
+    page.Statistic_AddLine(entryStart + QStringLiteral(";'>"));
+    page.Statistic_AddLine(horizontalBarLine(page, images, percentTitle(row.count, row.whole), row.barColour,
+                                             row.barWidth));
+}
+
+qint64 barWidth(qint64 count, double scale)
+{
+    return roundHalfAway(double(count) * scale);
+}
+
+QString cacheTypeIconSource(const PageContext& page, int typeCode, bool large)
+{
+    const QString number = (QStringLiteral("00") + countText(typeCode + 1)).right(2);
+    if (large) {
+        return page.DomainPrefix() + QStringLiteral("geocaching/cachetypes/24x24/icon") + number
+            + QStringLiteral(".png' vspace='1' width='20' height='20' align='top' alt='");
+    }
+    return page.DomainPrefix() + QStringLiteral("geocaching/cachetypes/16x16/icon") + number
+        + QStringLiteral(".png' vspace='1' width='16' height='16' align='top' alt='");
+}
+
+// --- Predictions.
+
+qint64 spacingTarget(qint64 count, qint64 spacing)
+{
+    if (spacing == 0)
+        return 0;
+    return spacing * (count / spacing + 1);
+}
+
+qint64 fiveHundredTarget(qint64 count, qint64 target)
+{
+    const qint64 next = (count / 500 + 1) * 500;
+    return target == next ? next + 500 : next;
+}
+
+Prediction predict(qint64 target, qint64 count, const QDate& firstFind, const QDate& today,
+                   quint32 cachingDays)
+{
+    constexpr double kSecondsPerDay = 86400.0;
+    Prediction p;
+    p.milestone = target;
+    const double missing = double(target - count);
+    // Seconds, like the date arithmetic of the page elsewhere: a whole number of days
+    // divides without a remainder far more often than days alone would.
+    const double spanSeconds = double(firstFind.daysTo(today)) * kSecondsPerDay;
+    const double spanDays = spanSeconds / kSecondsPerDay;
+    const double ahead = spanSeconds / double(count) * missing;
+    p.date = today.addDays(qint64(std::floor(ahead / kSecondsPerDay)));
+    p.days = roundHalfAway(spanDays / double(count) * missing);
+    p.cachingDays = roundHalfAway(double(cachingDays) / double(count) * missing);
+    return p;
+}
+
+} // namespace Sections

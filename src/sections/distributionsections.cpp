@@ -1,0 +1,326 @@
+#include "sections/distributionsections.h"
+
+#include "import/cachecodes.h"
+#include "model/cacheledger.h"
+#include "model/statisticsdata.h"
+#include "model/text.h"
+#include "page/pagecontext.h"
+#include "page/sectionregistry.h"
+#include "sections/common.h"
+#include "settings/settings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Sections {
+
+namespace {
+
+constexpr int kWeekdaySection = 5;
+constexpr int kTypeSection = 6;
+
+// The heading row of a distribution table: name, count, share and the bar column.
+void writeDistributionHead(PageContext& page, const TableColors& colors, const QString& nameKey,
+                           int nameWidth)
+{
+    page.LanguageQuery(nameKey);
+    page.Statistic_AddLine(headCell(colors, nameWidth, "left", page.LanguageBuffer()));
+    page.LanguageQuery(QStringLiteral("Count"));
+    page.Statistic_AddLine(headCell(colors, 60, "center", page.LanguageBuffer()));
+    page.Statistic_AddLine(headCell(colors, 60, "center", QStringLiteral("%")));
+}
+
+QString footerOpening(const TableColors& colors)
+{
+    return QStringLiteral("<tr><td colspan='4' style='font-size: 12px; background: #") + colors.entryBack
+        + QStringLiteral("; color: #") + colors.entryText + QStringLiteral("; text-align: center;'>");
+}
+
+// The rows of one side of section 5, codes 1 to 7; returns the two group sums
+// (codes 1 to `firstGroupEnd`, and the rest).
+std::array<qint64, 2> writeWeekdayContainerRows(PageContext& page, const TableColors& colors, bool images,
+                                                const QString& namesKey, const qint64* counts, qint64 best,
+                                                int firstGroupEnd)
+{
+    page.LanguageQuery(namesKey);
+    const QString names = page.LanguageBuffer();
+    const double scale = 150.0 / double(best);
+    std::array<qint64, 2> sums{0, 0};
+    for (int i = 1; i <= 7; ++i) {
+        const qint64 n = counts[i];
+        BarRow row;
+        row.name = listField(names, i);
+        row.best = n == best;
+        row.count = n;
+        row.whole = page.data.CountFounds;
+        row.barWidth = barWidth(n, scale);
+        row.barColour = row.best ? colors.barFirst : colors.barDefault;
+        writeBarRow(page, colors, images, row);
+        sums[i <= firstGroupEnd ? 0 : 1] += n;
+        page.yield();
+    }
+    return sums;
+}
+
+} // namespace
+
+void Section05_WeekdayContainer(PageContext& page)
+{
+    StatisticsData& data = page.data;
+    const qint64 whole = data.CountFounds;
+
+    std::array<qint64, 8> weekdays{};
+    std::copy(data.ArrayWeekdayCount.begin(), data.ArrayWeekdayCount.end(), weekdays.begin());
+    qint64 bestWeekday = 1;
+    qint64 bestContainer = 1;
+    for (int i = 1; i <= 7; ++i) {
+        bestWeekday = std::max(bestWeekday, weekdays[size_t(i)]);
+        bestContainer = std::max(bestContainer, data.ArrayContainerCount[size_t(i)]);
+    }
+    data.CountBestWeekday = quint32(bestWeekday);
+    data.CountBestContainer = quint32(bestContainer);
+
+    const TableColors colors(page);
+    const bool images = barsAsImages(page);
+    const QString tableOpening =
+        QStringLiteral("<table width='372' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'><tr>");
+
+    page.Statistic_AddLine(u"<table border='0' cellpadding='0' cellspacing='1'>");
+    page.Statistic_AddLine(u"<tr>");
+    page.Statistic_AddLine(u"<td valign='top'>");
+    page.LanguageQuery(QStringLiteral("Sec20Header"));
+    page.Statistic_SectionHeader(QStringLiteral("finds_per_weekday"), page.LanguageBuffer(), 372);
+    page.Statistic_AddLine(tableOpening);
+    writeDistributionHead(page, colors, QStringLiteral("Weekday"), 102);
+    page.Statistic_AddLine(barHeadCell(colors, 150));
+    const auto week = writeWeekdayContainerRows(page, colors, images, QStringLiteral("Sec20DayList"),
+                                                weekdays.data(), bestWeekday, 5);
+    page.Statistic_AddLine(footerOpening(colors));
+    page.LanguageQuery(QStringLiteral("Sec20Footer01"));
+    page.LanguageReplace({
+        {QStringLiteral("WEEK"), countText(week[0])},
+        {QStringLiteral("PWEEK"), percentText(week[0], whole, true)},
+        {QStringLiteral("WEEKEND"), countText(week[1])},
+        {QStringLiteral("PWEEKEND"), percentText(week[1], whole, true)},
+    });
+    page.Statistic_AddLine(QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("</i></td></tr>"));
+    page.Statistic_AddLine(u"</table>");
+    page.Statistic_AddLine(u"</td>");
+
+    page.Statistic_AddLine(u"<td  valign='top'>");
+    page.LanguageQuery(QStringLiteral("Sec20Header2"));
+    page.Statistic_SectionHeader(QStringLiteral("finds_per_container"), page.LanguageBuffer(), 372);
+    page.Statistic_AddLine(tableOpening);
+    writeDistributionHead(page, colors, QStringLiteral("Container"), 102);
+    page.Statistic_AddLine(barHeadCell(colors, 150));
+    const auto sizes = writeWeekdayContainerRows(page, colors, images, QStringLiteral("Sec20ContainerList"),
+                                                 data.ArrayContainerCount.data(), bestContainer, 4);
+    page.Statistic_AddLine(footerOpening(colors));
+    page.LanguageQuery(QStringLiteral("Sec20Footer02"));
+    page.LanguageReplace({
+        {QStringLiteral("NORMAL"), countText(sizes[0])},
+        {QStringLiteral("PNORMAL"), percentText(sizes[0], whole, true)},
+        {QStringLiteral("OTHER"), countText(sizes[1])},
+        {QStringLiteral("POTHER"), percentText(sizes[1], whole, true)},
+    });
+    page.Statistic_AddLine(QStringLiteral("<i>") + page.LanguageBuffer());
+    if (data.ArrayContainerCount[0] > 0) {
+        page.LanguageQuery(QStringLiteral("Sec20Footer03"));
+        page.Statistic_AddLine(QStringLiteral("<br />") + page.LanguageBuffer()
+                               + countText(data.ArrayContainerCount[0]));
+    }
+    page.Statistic_AddLine(u"</i></td></tr></table>");
+    page.Statistic_AddLine(u"</td></tr></table><br /><br />");
+}
+
+namespace {
+
+struct TypeSlot {
+    qint64 count = 0;
+    int code = 0;
+};
+
+// Points of every cache type in one pass over the finds, each rounded like the
+// total of one type.
+std::array<qint64, kCacheTypeCount> pointsByType(const StatisticsData& data)
+{
+    std::array<double, kCacheTypeCount> sums{};
+    const quint32 count = std::min<quint32>(data.CountFounds, quint32(data.ArrayFoundType.size()));
+    for (quint32 i = 0; i < count; ++i) {
+        const quint8 type = data.ArrayFoundType[qsizetype(i)];
+        if (type < kCacheTypeCount)
+            sums[type] += CacheLedger::Get_clPoints_Index(data, i);
+    }
+    std::array<qint64, kCacheTypeCount> points{};
+    for (size_t t = 0; t < sums.size(); ++t)
+        points[t] = roundHalfAway(sums[t]);
+    return points;
+}
+
+class CacheTypeTable {
+public:
+    explicit CacheTypeTable(PageContext& page)
+        : m_page(page)
+        , m_colors(page)
+        , m_images(barsAsImages(page))
+        , m_showPoints(page.settings.Settings_Get_Boolean(kTypeSection, QStringLiteral("ShowCLCP")))
+        , m_showIcons(page.settings.Settings_Get_Boolean(kTypeSection, QStringLiteral("ShowIcons")))
+        , m_largeIcons(page.settings.Settings_Get_Integer(kTypeSection, QStringLiteral("IconSize")) != 0)
+        , m_hideEmpty(page.settings.Settings_Get_Boolean(kTypeSection, QStringLiteral("HideEmpty")))
+        , m_points(pointsByType(page.data))
+    {
+    }
+
+    void write()
+    {
+        const Settings& settings = m_page.settings;
+        const StatisticsData& data = m_page.data;
+
+        // A sorted copy: the import's arrays stay as they are, and types with equal
+        // counts keep the order of their codes, so every run writes the same page.
+        std::array<TypeSlot, kCacheTypeCount> typeSlots;
+        qint64 best = 0;
+        for (size_t s = 0; s < typeSlots.size(); ++s) {
+            typeSlots[s] = {data.ArrayTypeCount[s], int(data.ArrayTypeIndex[s])};
+            best = std::max(best, typeSlots[s].count);
+        }
+        const bool byCount = settings.Settings_Get_Boolean(kTypeSection, QStringLiteral("SortEntry"));
+        std::stable_sort(typeSlots.begin(), typeSlots.end(), [byCount](const TypeSlot& a, const TypeSlot& b) {
+            if (byCount && a.count != b.count)
+                return a.count > b.count;
+            return a.code < b.code;
+        });
+
+        m_page.LanguageQuery(QStringLiteral("Sec25Header"));
+        m_page.Statistic_SectionHeader(QStringLiteral("finds_per_cachetype"), m_page.LanguageBuffer(), 750);
+        m_page.Statistic_AddLine(
+            u"<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'><tr>");
+        m_page.LanguageQuery(QStringLiteral("Type"));
+        m_page.Statistic_AddLine(headCell(m_colors, 130, "left", m_page.LanguageBuffer()));
+        m_page.LanguageQuery(QStringLiteral("Count"));
+        m_page.Statistic_AddLine(headCell(m_colors, 60, "center", m_page.LanguageBuffer()));
+        m_page.Statistic_AddLine(headCell(m_colors, 60, "center", QStringLiteral("%")));
+        if (m_showPoints) {
+            m_page.Statistic_AddLine(headCell(m_colors, 60, "center", QStringLiteral("clCP")));
+            m_page.Statistic_AddLine(barHeadCell(m_colors, 440));
+        } else {
+            m_page.Statistic_AddLine(barHeadCell(m_colors, 500));
+        }
+
+        if (!settings.Settings_Get_Boolean(kTypeSection, QStringLiteral("SeperateFirst"))) {
+            const double scale = 500.0 / double(std::max<qint64>(1, best));
+            for (const TypeSlot& slot : typeSlots) {
+                writeTypeRow(slot, best, scale);
+                m_page.yield();
+            }
+        } else {
+            writeSeparated(typeSlots);
+        }
+
+        m_page.Statistic_AddLine(u"</table>");
+        m_page.Statistic_AddLine(u"<br /><br />");
+    }
+
+private:
+    BarRow row(const QString& name, qint64 count, bool best, qint64 points, double scale) const
+    {
+        BarRow r;
+        r.name = name;
+        r.best = best;
+        r.count = count;
+        r.whole = m_page.data.CountFounds;
+        r.showPoints = m_showPoints;
+        r.points = points;
+        r.barWidth = barWidth(count, scale);
+        r.barColour = best ? m_colors.barFirst : m_colors.barDefault;
+        return r;
+    }
+
+    qint64 pointsOf(int code) const
+    {
+        return code >= 0 && code < kCacheTypeCount ? m_points[size_t(code)] : 0;
+    }
+
+    // A type's row; `best` marks the best rows, `scale` gives the bar pixels per find.
+    void writeTypeRow(const TypeSlot& slot, qint64 best, double scale)
+    {
+        if (m_hideEmpty && slot.count < 1)
+            return;
+        BarRow r = row(Import::Get_CacheTypeDisplay(quint8(slot.code)), slot.count, slot.count == best,
+                       pointsOf(slot.code), scale);
+        if (m_showIcons)
+            r.iconSource = cacheTypeIconSource(m_page, slot.code, m_largeIcons);
+        writeBarRow(m_page, m_colors, m_images, r);
+    }
+
+    void writeSeparated(const std::array<TypeSlot, kCacheTypeCount>& typeSlots)
+    {
+        qint64 traditional = 0;
+        qint64 others = 0;
+        qint64 othersPoints = 0;
+        qint64 breakdownBest = 0;
+        for (const TypeSlot& slot : typeSlots) {
+            if (slot.code == 0) {
+                traditional = slot.count;
+            } else {
+                others += slot.count;
+                othersPoints += pointsOf(slot.code);
+                breakdownBest = std::max(breakdownBest, slot.count);
+            }
+            m_page.yield();
+        }
+
+        const bool traditionalLeads = traditional > others;
+        const qint64 leading = traditionalLeads ? traditional : others;
+        const double firstScale = leading > 0 ? 500.0 / double(leading) : 0.0;
+
+        BarRow first = row(Import::Get_CacheTypeDisplay(0), traditional, traditionalLeads, pointsOf(0), firstScale);
+        if (m_showIcons)
+            first.iconSource = cacheTypeIconSource(m_page, 0, m_largeIcons);
+        writeBarRow(m_page, m_colors, m_images, first);
+        m_page.LanguageQuery(QStringLiteral("Sec25Others"));
+        writeBarRow(m_page, m_colors, m_images,
+                    row(m_page.LanguageBuffer(), others, !traditionalLeads, othersPoints, firstScale));
+
+        m_page.Statistic_AddLine(QStringLiteral("<tr><td colspan='") + QLatin1String(m_showPoints ? "5" : "4")
+                                 + QStringLiteral("' style='background: #") + m_colors.titleBack
+                                 + QStringLiteral("; color: #") + m_colors.titleText
+                                 + QStringLiteral("; line-height: 20px; border: 1px solid #000000; text-align: center;'>"));
+        m_page.LanguageQuery(QStringLiteral("Sec25Breakdown"));
+        m_page.Statistic_AddLine(
+            QStringLiteral("<span style='font-family: Tahoma, Arial, sans-serif; font-size: 14px; font-weight: bold;'>")
+            + m_page.LanguageBuffer() + QStringLiteral("</span>"));
+        m_page.Statistic_AddLine(u"</td></tr>");
+
+        const double breakdownScale = breakdownBest > 0 ? 500.0 / double(breakdownBest) : 0.0;
+        for (const TypeSlot& slot : typeSlots) {
+            if (slot.code != 0)
+                writeTypeRow(slot, breakdownBest, breakdownScale);
+            m_page.yield();
+        }
+    }
+
+    PageContext& m_page;
+    const TableColors m_colors;
+    const bool m_images;
+    const bool m_showPoints;
+    const bool m_showIcons;
+    const bool m_largeIcons;
+    const bool m_hideEmpty;
+    const std::array<qint64, kCacheTypeCount> m_points;
+};
+
+} // namespace
+
+void Section06_CacheType(PageContext& page)
+{
+    CacheTypeTable(page).write();
+}
+
+void registerDistributionSections(SectionRegistry& registry)
+{
+    registry.add(QStringLiteral("Section05_WeekdayContainer"), &Section05_WeekdayContainer);
+    registry.add(QStringLiteral("Section06_CacheType"), &Section06_CacheType);
+}
+
+} // namespace Sections

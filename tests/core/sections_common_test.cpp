@@ -1,0 +1,60 @@
+// The number forms every section shares, and the sections in the page's order.
+
+#include "page/dispatcher.h"
+#include "sections/common.h"
+#include "sections_testing.h"
+
+using namespace Sections;
+
+TEST(SectionNumbers, ShortestFormsAndNoValue)
+{
+    const struct {
+        double value;
+        const char* text;
+    } tenths[] = {
+        {57.0, "57"}, {0.0, "0"}, {2.34, "2.3"}, {0.05, "0.1"}, {0.25, "0.3"}, {-0.04, "0"},
+        {-2.25, "-2.3"}, {1234567.89, "1234567.9"}, {3.0e9, "3000000000"},
+    };
+    for (const auto& c : tenths)
+        EXPECT_EQ(tenthsText(c.value), QLatin1String(c.text)) << c.value;
+
+    EXPECT_EQ(averageText(0.0, 0.0), QStringLiteral("0"));
+    EXPECT_EQ(averageText(3.0, 0.0), QStringLiteral("-"));
+    EXPECT_EQ(averageText(3.0, -2.0), QStringLiteral("-"));
+    EXPECT_EQ(averageText(7.0, 3.0), QStringLiteral("2.3"));
+    EXPECT_EQ(percentTitle(1, 0), QStringLiteral("0"));
+    EXPECT_EQ(percentTitle(7, 120), QStringLiteral("5.8"));
+    EXPECT_EQ(percentTitle(120, 120), QStringLiteral("100"));
+    EXPECT_EQ(listField(QStringLiteral("a,b, c"), 3), QStringLiteral(" c"));
+    EXPECT_EQ(listField(QStringLiteral("a,b"), 7), QString());
+}
+
+TEST(SectionNumbers, MilestoneTargets)
+{
+    const struct {
+        qint64 count, spacing, target, next500;
+    } cases[] = {
+        {1234, 100, 1300, 1500}, {1300, 100, 1400, 1500}, {1450, 100, 1500, 2000}, {1500, 100, 1600, 2000},
+        {1000, 500, 1500, 2000}, {37, 100, 100, 500}, {480, 100, 500, 1000}, {6, 0, 0, 500},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spacingTarget(c.count, c.spacing), c.target) << c.count;
+        EXPECT_EQ(fiveHundredTarget(c.count, c.target), c.next500) << c.count;
+    }
+}
+
+TEST(SectionDispatch, SectionsFollowTheUsersOrder)
+{
+    SectionFixture f;
+    f.addOn(QStringLiteral("2024-01-01"), 3);
+    f.analyse(QDate(2024, 2, 1));
+    f.page.sectionOrder = {6, 4, 2, 5, 3};
+    f.settings().Settings_Set_Boolean(3, QStringLiteral("Enabled"), false);
+    f.app().StatisticBuffer.clear();
+    Page::Statistic_AddSections(f.page);
+    const QString& html = f.buffer();
+    const QStringList anchors = capturesOf(html, QStringLiteral("<a name='(finds_[a-z_]+|milestones)'"));
+    EXPECT_EQ(anchors, QStringList({"finds_per_cachetype", "milestones", "finds_per_year", "finds_per_weekday",
+                                    "finds_per_container"}));
+    EXPECT_FALSE(html.contains(QStringLiteral("skipped")));
+}

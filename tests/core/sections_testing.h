@@ -1,0 +1,135 @@
+#pragma once
+// Shared pieces of the section tests: finds entered the way the import leaves them,
+// the analysis run over them, one section written alone, and the golden fragments
+// under fixtures/sections.
+
+#include "analysis/analyzer.h"
+#include "analysis/geotables.h"
+#include "findfixture.h"
+#include "page_testing.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+
+struct SectionFind {
+    QString date{};
+    quint8 type = 0;
+    quint8 container = 2;
+    QString name{};         // empty: "Cache <n>"
+    QString country = QStringLiteral("Germany");
+    qint64 logId = -1;      // -1: numbered in order of entry
+    quint8 difficulty = 3;  // rating x 2
+    quint8 terrain = 4;
+    double latitude = 50.0;
+    double longitude = 10.0;
+    QString code{};         // empty: "GC<n>"
+};
+
+struct SectionFixture : PageFixture {
+    SectionFixture()
+    {
+        Analysis::Init_Countries(data);
+        app().GCNickname = QStringLiteral("Fizzy Bear");
+    }
+
+    void add(const SectionFind& f)
+    {
+        const quint32 n = data.CountFounds;
+        FindSpec spec;
+        spec.code = f.code.isEmpty() ? QStringLiteral("GC") + numberText(100 + n, 0) : f.code;
+        spec.date = f.date;
+        spec.type = f.type;
+        spec.container = f.container;
+        spec.difficulty = f.difficulty;
+        spec.terrain = f.terrain;
+        const qint64 logId = f.logId >= 0 ? f.logId : 5000 + n;
+        spec.logId = (QStringLiteral("000000000000") + numberText(double(logId), 0)).right(12);
+        spec.latitude = f.latitude;
+        spec.longitude = f.longitude;
+        addFind(data, spec);
+
+        const qsizetype size = qsizetype(n) + 1;
+        for (auto* array : {&data.ArrayFoundName, &data.ArrayFoundCountry, &data.ArrayFoundState,
+                            &data.ArrayFoundSortID, &data.ArrayFoundTime, &data.ArrayFoundCacheDate,
+                            &data.ArrayFoundOwner})
+            array->resize(size);
+        data.ArrayFoundDistance.resize(size);
+        data.ArrayFoundPoints.resize(size);
+        data.ArrayFoundName[n] = f.name.isEmpty() ? QStringLiteral("Cache ") + numberText(n + 1, 0) : f.name;
+        data.ArrayFoundCountry[n] = f.country;
+        data.ArrayFoundSortID[n] = f.date + u':' + spec.logId;
+        data.ArrayFoundTime[n] = QStringLiteral("12:00:00");
+        data.ArrayFoundCacheDate[n] = QStringLiteral("2000-05-03");
+        data.ArrayFoundOwner[n] = QStringLiteral("Owner");
+        // The import's per-type and per-container tallies.
+        ++data.ArrayTypeCount[f.type];
+        ++data.ArrayContainerCount[f.container];
+    }
+
+    void addOn(const QString& date, int count, SectionFind pattern = {})
+    {
+        pattern.date = date;
+        for (int i = 0; i < count; ++i)
+            add(pattern);
+    }
+
+    // Today and the file date, then the analysis as the generation runs it.
+    void analyse(const QDate& today)
+    {
+        data.DateToday = today;
+        data.DateGPXFile = today;
+        Analysis::AnalyzeStatistics(data, settings(), app(), today);
+    }
+
+    // The output of one section generator alone.
+    QString write(const std::function<void(PageContext&)>& generator)
+    {
+        app().StatisticBuffer.clear();
+        generator(page);
+        return app().StatisticBuffer;
+    }
+
+    // The active colour profile draws its bars as images.
+    void useImageBars()
+    {
+        app().SpecialColorProfile[app().SpecialColorProfileSelected][10][0] = QStringLiteral("1");
+    }
+};
+
+inline QString sectionGolden(const QString& name)
+{
+    QFile file(QStringLiteral(CACHELEDGER_FIXTURES "/sections/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing golden file " << name.toStdString();
+        return QString();
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(u'\r');
+    text.replace(u'\n', QLatin1String("\r\n"));
+    text.replace(QLatin1String("{IMAGES}"), Page::DefaultImagePrefix());
+    return text;
+}
+
+#define EXPECT_SECTION(actual, goldenName) \
+    EXPECT_EQ((actual).toStdString(), sectionGolden(QStringLiteral(goldenName)).toStdString())
+
+// The values of a panel beside a chart, in order.
+inline QStringList panelValues(const QString& html)
+{
+    static const QRegularExpression value(QStringLiteral("width='40'>([^<]*)</td></tr>"));
+    QStringList values;
+    for (const auto& match : value.globalMatch(html))
+        values << match.captured(1);
+    return values;
+}
+
+// Every capture of the first group of a pattern, in order.
+inline QStringList capturesOf(const QString& html, const QString& pattern)
+{
+    const QRegularExpression re(pattern);
+    QStringList values;
+    for (const auto& match : re.globalMatch(html))
+        values << match.captured(1);
+    return values;
+}
