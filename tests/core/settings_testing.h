@@ -47,6 +47,18 @@ public:
         }
         return files.takeFirst();
     }
+    // Save dialogs: the suggested names are recorded, the answers taken in order.
+    QStringList saveFiles;
+    QStringList suggestedNames;
+    QString chooseSaveFile(const QString& suggestedName, const QString& = QString()) override
+    {
+        suggestedNames << suggestedName;
+        if (saveFiles.isEmpty()) {
+            ADD_FAILURE() << "unexpected save-file dialog";
+            return QString();
+        }
+        return saveFiles.takeFirst();
+    }
 };
 
 // The state right before the settings file is read.

@@ -183,3 +183,27 @@ TEST(Road, CommandLineImportFailuresEndWithTheirCodes)
         EXPECT_TRUE(shell.prompt.messages.isEmpty()) << shell.prompt.messages.join(u'\n').toStdString();
     }
 }
+
+TEST(Road, ExportMenuWritesTheFindsAsCsv)
+{
+    Shell shell;
+    shell.prompt.answers = {false}; // no older settings file to take over
+    Application& app = *shell.app;
+    app.Event_Open();
+    shell.prompt.files = {kFinds};
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuImportGPX")));
+    ASSERT_GT(app.data().CountFounds, 0u);
+
+    const QString csv = shell.path("finds.csv");
+    shell.prompt.saveFiles = {csv};
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuFileAppExportCSV")));
+    EXPECT_EQ(shell.prompt.suggestedNames, QStringList{QStringLiteral("FindsExport.csv")});
+    const QByteArray bytes = fileBytes(csv);
+    EXPECT_EQ(bytes.count("\r\n"), qsizetype(app.data().CountFounds) + 1) << "a header and one line per find";
+    EXPECT_TRUE(shell.prompt.messages.isEmpty()) << shell.prompt.messages.join(u'\n').toStdString();
+
+    // A folder that takes no file: the failure is reported, nothing claims success.
+    shell.prompt.saveFiles = {shell.path("missing/folder/finds.csv")};
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuFileAppExportCSV")));
+    EXPECT_EQ(shell.prompt.messages.size(), 1);
+}

@@ -1,5 +1,7 @@
 #include "app/gui/application.h"
 
+#include "import/csvexport.h"
+
 #include "app/core/version.h"
 #include "app/gui/keychainstore.h"
 #include "app/gui/messageboxprompt.h"
@@ -36,6 +38,8 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
     m_menu->bind(QStringLiteral("MnuPrefs"), this, [this] { return _MnuPrefs_Action(); });
     m_menu->bind(QStringLiteral("AppMnuImportGPX"), this, [this] { return _AppMnuImportGPX_Action(); });
     m_menu->bind(QStringLiteral("AppMnuGenerateStats"), this, [this] { return _AppMnuGenerateStats_Action(); });
+    m_menu->bind(QStringLiteral("AppMnuFileAppExportCSV"), this,
+                 [this] { return Import::_AppMnuFileAppExportCSV_Action(m_data, m_prompt); });
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
 }
 
