@@ -10,9 +10,9 @@ using namespace CacheLedger;
 
 namespace {
 
-FindSpec typed(quint8 type, quint8 container = 2)
+FindEntry typed(quint8 type, quint8 container = 2)
 {
-    FindSpec f;
+    FindEntry f;
     f.type = type;
     f.container = container;
     return f;
@@ -52,7 +52,7 @@ TEST(FindTests, TypeTests)
 TEST(FindTests, IndexAtOrBeyondCountIsFalse)
 {
     StatisticsData data;
-    FindSpec f = typed(7, 5);
+    FindEntry f = typed(7, 5);
     f.archived = true;
     addFind(data, f);
     addFind(data, f);
@@ -76,7 +76,7 @@ TEST(FindTests, CodeCountIgnoresCase)
 
     StatisticsData data;
     for (const char* code : {"GC12AB", "GC99", "GC12AB"}) {
-        FindSpec f;
+        FindEntry f;
         f.code = QString::fromLatin1(code);
         addFind(data, f);
     }
@@ -88,7 +88,7 @@ TEST(FindTests, CodeCountIgnoresCase)
 TEST(FindLinks, AddressesOfBothServices)
 {
     StatisticsData data;
-    FindSpec f;
+    FindEntry f;
     f.code = QStringLiteral("GC1A2B3");
     f.logId = QStringLiteral("000123456789");
     addFind(data, f);
@@ -156,7 +156,7 @@ TEST(FindLinks, ApostropheInOwnerNameCannotLeaveSingleQuotedHref)
 TEST(FindLinks, CodesAndIdsFromTheFileArePercentEncoded)
 {
     StatisticsData data;
-    FindSpec f;
+    FindEntry f;
     f.code = QStringLiteral("GC1'><script>");
     f.logId = QStringLiteral("12 3'");
     addFind(data, f);
@@ -234,7 +234,7 @@ TEST(Points, FromValuesAndByIndex)
         EXPECT_DOUBLE_EQ(Get_clPoints_TypeDT(c.type, c.difficulty, c.terrain), c.points) << c.type;
 
     StatisticsData data;
-    FindSpec f = typed(5);
+    FindEntry f = typed(5);
     f.difficulty = 3;
     f.terrain = 4;
     addFind(data, f);
@@ -247,7 +247,7 @@ TEST(Points, TotalOfAType)
     StatisticsData data;
     EXPECT_EQ(Get_clPoints_AllOfType(data, 0), 0);
     for (auto [type, d, t] : {std::tuple{0, 3, 3}, {0, 4, 3}, {1, 10, 10}}) {
-        FindSpec f = typed(quint8(type));
+        FindEntry f = typed(quint8(type));
         f.difficulty = quint8(d);
         f.terrain = quint8(t);
         addFind(data, f);
@@ -259,7 +259,7 @@ TEST(Points, TotalOfAType)
     // Halves round away from zero: 2.25 + 2.25 = 4.5 gives 5.
     StatisticsData halves;
     for (int i = 0; i < 2; ++i) {
-        FindSpec f = typed(0);
+        FindEntry f = typed(0);
         f.difficulty = 3;
         f.terrain = 3;
         addFind(halves, f);
@@ -276,7 +276,7 @@ TEST(MonthlyAggregates, FindsOfOneMonth)
         {"2015-3-05", 10, 10, 0}, // not a month key: matches no month
     };
     for (const F& x : finds) {
-        FindSpec f = typed(x.type);
+        FindEntry f = typed(x.type);
         f.date = QString::fromLatin1(x.date);
         f.difficulty = x.d;
         f.terrain = x.t;
@@ -301,7 +301,7 @@ TEST(MonthlyAggregates, FindsInAndAfterTheCurrentYearCount)
     const int thisYear = QDate::currentDate().year();
     StatisticsData data;
     for (int year : {2026, thisYear, 2031}) {
-        FindSpec f = typed(0);
+        FindEntry f = typed(0);
         f.date = QDate(year, 11, 2).toString(Qt::ISODate);
         f.terrain = 6;
         addFind(data, f);
@@ -332,7 +332,7 @@ TEST(MonthlyAggregates, FirstFindDate)
     for (const Case& c : cases) {
         StatisticsData data;
         for (const QString& date : c.dates) {
-            FindSpec f;
+            FindEntry f;
             f.date = date;
             addFind(data, f);
         }
@@ -346,7 +346,7 @@ TEST(LogExtremes, LengthInCharacters)
     StatisticsData data;
     const int lengths[] = {12, 5, 40, 5, 40};
     for (int i = 0; i < 5; ++i) {
-        FindSpec f;
+        FindEntry f;
         f.logText = QString(lengths[i], u'x');
         f.logId = QStringLiteral("%1").arg(100 + i, 12, 10, QLatin1Char('0'));
         addFind(data, f);
@@ -370,7 +370,7 @@ TEST(LogExtremes, EmptyLogs)
 {
     StatisticsData data;
     for (const char* text : {"long enough", "", "x", ""}) {
-        FindSpec f;
+        FindEntry f;
         f.logText = QString::fromLatin1(text);
         addFind(data, f);
     }
@@ -380,8 +380,8 @@ TEST(LogExtremes, EmptyLogs)
     EXPECT_EQ(length, 0u);
 
     StatisticsData allEmpty;
-    addFind(allEmpty, FindSpec{});
-    addFind(allEmpty, FindSpec{});
+    addFind(allEmpty, FindEntry{});
+    addFind(allEmpty, FindEntry{});
     EXPECT_EQ(Get_Index_LogText_Longest(allEmpty, id, length), 0u);
     EXPECT_EQ(length, 0u);
 }
@@ -390,7 +390,7 @@ TEST(LogExtremes, WordCounts)
 {
     StatisticsData data;
     for (quint32 words : {7u, 3u, 3u, 9u}) {
-        FindSpec f;
+        FindEntry f;
         f.logWords = words;
         addFind(data, f);
     }
@@ -423,7 +423,7 @@ TEST(LogExtremes, VeryLongLogsAreMeasuredInFull)
     // Logs longer than any fixed start value still compete; the length is not cut to 16 bits.
     StatisticsData data;
     for (int length : {40000, 35000, 70000}) {
-        FindSpec f;
+        FindEntry f;
         f.logText = QString(length, u'w');
         f.logWords = quint32(length);
         addFind(data, f);
@@ -461,7 +461,7 @@ TEST(LargeImports, SeventyThousandFindsCountWithoutWrapping)
 {
     constexpr quint32 kFinds = 70000;
     StatisticsData data;
-    FindSpec f = typed(14);
+    FindEntry f = typed(14);
     f.difficulty = 10;
     f.terrain = 10;
     f.date = QStringLiteral("2026-01-15");
@@ -509,7 +509,7 @@ TEST(StaticMap, Bounds)
 TEST(StaticMap, PositionOfAFind)
 {
     StatisticsData data;
-    FindSpec f;
+    FindEntry f;
     f.longitude = 10.01;
     f.latitude = 50.0;
     addFind(data, f);

@@ -16,7 +16,7 @@ StatisticsData findsAt(const std::vector<std::pair<double, double>>& positions)
 {
     StatisticsData data;
     for (const auto& [lat, lon] : positions) {
-        FindSpec f;
+        FindEntry f;
         f.latitude = lat;
         f.longitude = lon;
         addFind(data, f);

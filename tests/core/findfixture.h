@@ -7,7 +7,7 @@
 
 #include <QString>
 
-struct FindSpec {
+struct FindEntry {
     QString code = QStringLiteral("GC1");
     QString date = QStringLiteral("2015-03-01");
     quint8 type = 0;
@@ -22,7 +22,7 @@ struct FindSpec {
     double longitude = 0.0;
 };
 
-inline void addFind(StatisticsData& data, const FindSpec& f)
+inline void addFind(StatisticsData& data, const FindEntry& f)
 {
     const qsizetype n = qsizetype(data.CountFounds) + 1;
     auto grow = [n](auto& array) { array.resize(n); };

@@ -36,18 +36,18 @@ struct SectionFixture : PageFixture {
     void add(const SectionFind& f)
     {
         const quint32 n = data.CountFounds;
-        FindSpec spec;
-        spec.code = f.code.isEmpty() ? QStringLiteral("GC") + numberText(100 + n, 0) : f.code;
-        spec.date = f.date;
-        spec.type = f.type;
-        spec.container = f.container;
-        spec.difficulty = f.difficulty;
-        spec.terrain = f.terrain;
+        FindEntry entry;
+        entry.code = f.code.isEmpty() ? QStringLiteral("GC") + numberText(100 + n, 0) : f.code;
+        entry.date = f.date;
+        entry.type = f.type;
+        entry.container = f.container;
+        entry.difficulty = f.difficulty;
+        entry.terrain = f.terrain;
         const qint64 logId = f.logId >= 0 ? f.logId : 5000 + n;
-        spec.logId = (QStringLiteral("000000000000") + numberText(double(logId), 0)).right(12);
-        spec.latitude = f.latitude;
-        spec.longitude = f.longitude;
-        addFind(data, spec);
+        entry.logId = (QStringLiteral("000000000000") + numberText(double(logId), 0)).right(12);
+        entry.latitude = f.latitude;
+        entry.longitude = f.longitude;
+        addFind(data, entry);
 
         const qsizetype size = qsizetype(n) + 1;
         for (auto* array : {&data.ArrayFoundName, &data.ArrayFoundCountry, &data.ArrayFoundState,
@@ -58,7 +58,7 @@ struct SectionFixture : PageFixture {
         data.ArrayFoundPoints.resize(size);
         data.ArrayFoundName[n] = f.name.isEmpty() ? QStringLiteral("Cache ") + numberText(n + 1, 0) : f.name;
         data.ArrayFoundCountry[n] = f.country;
-        data.ArrayFoundSortID[n] = f.date + u':' + spec.logId;
+        data.ArrayFoundSortID[n] = f.date + u':' + entry.logId;
         data.ArrayFoundTime[n] = QStringLiteral("12:00:00");
         data.ArrayFoundCacheDate[n] = QStringLiteral("2000-05-03");
         data.ArrayFoundOwner[n] = QStringLiteral("Owner");
