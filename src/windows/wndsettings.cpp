@@ -216,6 +216,8 @@ void WndSettings::_CreateControls0()
     connect(m_edfProxyURL, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_settings.Settings_Set_String(kSection, key("ProxyURL"), text); });
     connect(m_btnCheckUpdate, &QPushButton::clicked, this, [this] { BtnCheckUpdate_Action(); });
+    // Without an update check behind it the button would promise what nothing does.
+    m_btnCheckUpdate->setEnabled(m_services.updateChecks != nullptr);
     connect(m_pumUpdateInterval, &QComboBox::currentIndexChanged, this, [this] { Pum_00_UpdateInterval_Change(); });
     // The password never goes into the settings; the keyring keeps it between runs.
     connect(m_edfProxyPassword, &QLineEdit::textChanged, this,
@@ -349,7 +351,7 @@ void WndSettings::UpdateCheckStarted()
 
 void WndSettings::UpdateCheckFinished()
 {
-    m_btnCheckUpdate->setEnabled(true);
+    m_btnCheckUpdate->setEnabled(m_services.updateChecks != nullptr);
 }
 
 void WndSettings::BtnClose_Action()

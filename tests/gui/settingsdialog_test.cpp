@@ -403,3 +403,15 @@ TEST(WndSettings, OneInstanceAtATime)
     EXPECT_TRUE(second->Chk_00_OwnDomain()->isChecked());
     second->close();
 }
+
+TEST(WndSettings, CheckNowIsOffWithoutAnUpdateCheck)
+{
+    Harness h;
+    WndSettings::Services services = h.services();
+    services.updateChecks = nullptr;
+    auto* w = new WndSettings(h.app, h.settings, h.prompt, services);
+    EXPECT_FALSE(w->BtnCheckUpdate()->isEnabled());
+    w->UpdateCheckFinished();
+    EXPECT_FALSE(w->BtnCheckUpdate()->isEnabled());
+    w->close();
+}
