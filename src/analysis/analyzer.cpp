@@ -101,7 +101,7 @@ void CountFindsPerDate(StatisticsData& data, const QDate& today)
     std::vector<QDate> dates(n);
     int lastYear = std::max(today.year(), data.Years.lastYear);
     for (quint32 i = 0; i < n; ++i) {
-        dates[i] = parseDateText(data.ArrayFoundDate.at(qsizetype(i)));
+        dates[i] = parseIsoDate(data.ArrayFoundDate.at(qsizetype(i)));
         if (dates[i].isValid())
             lastYear = std::max(lastYear, dates[i].year());
     }
@@ -291,7 +291,7 @@ void FindOldestNewestCache(StatisticsData& data, const Settings& settings, const
     data.DateNewestCache = kPastSentinel;
     for (quint32 k = 0; k < data.CountFounds; ++k) {
         // Placed dates are "YYYY-MM-DD" texts, whose text order is the calendar order.
-        const QDate placed = parseDateText(data.ArrayFoundCacheDate.at(qsizetype(k)));
+        const QDate placed = parseIsoDate(data.ArrayFoundCacheDate.at(qsizetype(k)));
         if (!placed.isValid())
             continue;
         if (placed < data.DateOldestCache && placed.year() > 1998 && filter.accepts(data, k)) {

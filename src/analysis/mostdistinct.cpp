@@ -22,7 +22,7 @@ public:
         std::vector<qint64> dayOf(data.CountFounds, -1);
         m_start.assign(size_t(days) + 1, 0);
         for (quint32 i = 0; i < data.CountFounds; ++i) {
-            const QDate date = parseDateText(data.ArrayFoundDate.at(qsizetype(i)));
+            const QDate date = parseIsoDate(data.ArrayFoundDate.at(qsizetype(i)));
             const qint64 day = date.isValid() ? date.toJulianDay() - m_firstDay : -1;
             if (day < 0 || day >= days)
                 continue;

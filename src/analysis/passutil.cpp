@@ -54,22 +54,4 @@ void TextIndex::clear()
     m_folded.clear();
 }
 
-QDate parseDateText(QStringView text)
-{
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
-        return QDate();
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8};
-    const int lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p) {
-        for (int k = 0; k < lengths[p]; ++k) {
-            const char16_t c = text[starts[p] + k].unicode();
-            if (c < u'0' || c > u'9')
-                return QDate();
-            parts[p] = parts[p] * 10 + int(c - u'0');
-        }
-    }
-    return QDate(parts[0], parts[1], parts[2]);
-}
-
 } // namespace Analysis

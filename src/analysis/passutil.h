@@ -1,7 +1,8 @@
 #pragma once
 // Small pieces that the analysis passes share: the per-section virtual/locationless
-// filter and the strict reading of a "YYYY-MM-DD" date text.
+// filter and the strict reading of a "YYYY-MM-DD" date text (model/isodate.h).
 
+#include "model/isodate.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 
@@ -27,9 +28,6 @@ private:
     bool m_excludeLocationless = false;
 };
 
-// The date of a text of exactly the form "YYYY-MM-DD" naming a real day; an
-// invalid date for anything else.
-QDate parseDateText(QStringView text);
 
 // Entries keyed by texts that compare ignoring case. Each spelling is folded once;
 // a spelling met again is found by hashing it as it stands.

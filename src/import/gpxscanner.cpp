@@ -4,7 +4,7 @@
 #include "import/cachecodes.h"
 #include "import/gpxlinereader.h"
 #include "import/importreset.h"
-#include "import/isodate.h"
+#include "model/isodate.h"
 #include "import/logtext.h"
 #include "model/appstate.h"
 #include "model/cacheledger.h"

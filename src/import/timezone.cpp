@@ -1,6 +1,6 @@
 #include "import/timezone.h"
 
-#include "import/isodate.h"
+#include "model/isodate.h"
 #include "model/appstate.h"
 #include "model/homes.h"
 #include "model/statisticsdata.h"

@@ -31,6 +31,9 @@ QString numberText(double value, int decimals);
 // The shortest text that reads back to exactly the same double, C locale, no exponent.
 QString numberTextExact(double value);
 
+// The value of one hexadecimal digit (either letter case), -1 for any other character.
+int hexDigitValue(QChar c);
+
 // Positions and lengths in characters (code points), not UTF-16 units.
 qsizetype charLength(const QStringView text);
 // Characters from the 0-based character position start, at most count of them (all when count < 0).

@@ -55,24 +55,12 @@ QString padded(qint64 value, int width)
     return s;
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 // The value of the leading hexadecimal digits of a short text, 0 without any.
 int leadingHex(const QString& text)
 {
     int value = 0;
     for (const QChar c : text) {
-        const int d = hexDigit(c);
+        const int d = hexDigitValue(c);
         if (d < 0)
             break;
         value = value * 16 + d;

@@ -33,24 +33,12 @@ constexpr std::array<Role, 22> kRoles{{
     {u"B_MapGradientStart", 11, 0}, {u"B_MapGradientEnd", 12, 0},
 }};
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 // The value of the leading hexadecimal digits of a pair; 0 without one.
 int channel(const QString& colour, int offset)
 {
     int value = 0;
     for (int i = offset; i < offset + 2 && i < colour.size(); ++i) {
-        const int d = hexDigit(colour[i]);
+        const int d = hexDigitValue(colour[i]);
         if (d < 0)
             break;
         value = value * 16 + d;
@@ -65,7 +53,7 @@ bool isColorText(QStringView text)
     if (text.size() != 6)
         return false;
     for (const QChar c : text) {
-        if (hexDigit(c) < 0)
+        if (hexDigitValue(c) < 0)
             return false;
     }
     return true;

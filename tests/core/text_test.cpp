@@ -77,3 +77,14 @@ TEST(Text, CharacterPositionsCountCodePoints)
     EXPECT_EQ(charMid(s, 2), QStringLiteral("bc"));
     EXPECT_EQ(charMid(s, 10), QString());
 }
+
+TEST(Text, HexDigitValues)
+{
+    EXPECT_EQ(hexDigitValue(u'0'), 0);
+    EXPECT_EQ(hexDigitValue(u'9'), 9);
+    EXPECT_EQ(hexDigitValue(u'a'), 10);
+    EXPECT_EQ(hexDigitValue(u'F'), 15);
+    EXPECT_EQ(hexDigitValue(u'g'), -1);
+    EXPECT_EQ(hexDigitValue(u'#'), -1);
+    EXPECT_EQ(hexDigitValue(QChar(0xFF10)), -1); // full-width zero is no digit here
+}

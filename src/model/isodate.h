@@ -1,11 +1,10 @@
 #pragma once
-// The "YYYY-MM-DD" date form of the import, read without the cost of a format parser.
+// The "YYYY-MM-DD" form in which single finds keep their dates, read and written
+// without the cost of a format parser.
 
 #include <QDate>
 #include <QString>
 #include <QStringView>
-
-namespace Import {
 
 // The day of an exact "YYYY-MM-DD" text; an invalid date for anything else.
 inline QDate parseIsoDate(QStringView text)
@@ -44,5 +43,3 @@ inline QString isoDateText(const QDate& date)
     }
     return QString(reinterpret_cast<const QChar*>(text), 10);
 }
-
-} // namespace Import
