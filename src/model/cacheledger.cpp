@@ -1,6 +1,7 @@
 #include "model/cacheledger.h"
 
 #include "model/html.h"
+#include "model/isodate.h"
 #include "model/mercator.h"
 #include "model/text.h"
 
@@ -371,7 +372,7 @@ QDate Get_Date_FirstFind(const StatisticsData& data, const QDate& today)
     QDate first = today;
     for (quint32 i = 0; i < data.CountFounds && has(data.ArrayFoundDate, i); ++i) {
         // A date text that does not read as a date cannot be the first find.
-        const QDate date = QDate::fromString(data.ArrayFoundDate[i], Qt::ISODate);
+        const QDate date = parseIsoDate(data.ArrayFoundDate[i]);
         if (date.isValid() && date < first)
             first = date;
     }

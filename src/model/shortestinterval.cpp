@@ -1,5 +1,6 @@
 #include "model/shortestinterval.h"
 
+#include "model/isodate.h"
 #include "model/statisticsdata.h"
 #include "model/tools.h"
 #include "settings/settings.h"
@@ -26,7 +27,7 @@ ShortestInterval Get_ShortestInterval(const StatisticsData& data, const Settings
     QVector<QDate> dates;
     dates.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
-        dates.append(QDate::fromString(data.ArrayFoundDate.at(i), Qt::ISODate));
+        dates.append(parseIsoDate(data.ArrayFoundDate.at(i)));
 
     qsizetype bestStart = -1;
     qint64 bestDays = kNoRun;
