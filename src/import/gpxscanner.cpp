@@ -331,12 +331,6 @@ struct LogValues {
     bool hasDate = false;
 };
 
-template <typename T>
-void resetFindArray(QVector<T>& values)
-{
-    values.clear();
-}
-
 class Scanner {
 public:
     Scanner(StatisticsData& data, AppState& app, const Settings& settings, Prompt& prompt,
@@ -767,28 +761,7 @@ void Scanner::addFindRecord(quint32 words)
 
 void Scanner::clearFindArrays()
 {
-    resetFindArray(d.ArrayFoundArchived);
-    resetFindArray(d.ArrayFoundLogID);
-    resetFindArray(d.ArrayFoundLogText);
-    resetFindArray(d.ArrayFoundLogWords);
-    resetFindArray(d.ArrayFoundCode);
-    resetFindArray(d.ArrayFoundName);
-    resetFindArray(d.ArrayFoundDate);
-    resetFindArray(d.ArrayFoundTime);
-    resetFindArray(d.ArrayFoundType);
-    resetFindArray(d.ArrayFoundCacheDate);
-    resetFindArray(d.ArrayFoundLatitude);
-    resetFindArray(d.ArrayFoundLongitude);
-    resetFindArray(d.ArrayFoundOwner);
-    resetFindArray(d.ArrayFoundAttributes);
-    resetFindArray(d.ArrayFoundDistance);
-    resetFindArray(d.ArrayFoundSortID);
-    resetFindArray(d.ArrayFoundDifficulty);
-    resetFindArray(d.ArrayFoundTerrain);
-    resetFindArray(d.ArrayFoundCountry);
-    resetFindArray(d.ArrayFoundState);
-    resetFindArray(d.ArrayFoundContainer);
-    resetFindArray(d.ArrayFoundPoints);
+    d.forEachFindArray([](auto& values) { values.clear(); });
     d.CountFounds = 0;
     d.CountOwners = 0;
     m_ownerIndex.clear();
@@ -799,28 +772,7 @@ void Scanner::clearFindArrays()
 void Scanner::shrinkEmptyFindArrays()
 {
     if (d.CountFounds == 0) {
-        d.ArrayFoundArchived.resize(1);
-        d.ArrayFoundLogID.resize(1);
-        d.ArrayFoundLogText.resize(1);
-        d.ArrayFoundLogWords.resize(1);
-        d.ArrayFoundCode.resize(1);
-        d.ArrayFoundName.resize(1);
-        d.ArrayFoundDate.resize(1);
-        d.ArrayFoundTime.resize(1);
-        d.ArrayFoundType.resize(1);
-        d.ArrayFoundCacheDate.resize(1);
-        d.ArrayFoundLatitude.resize(1);
-        d.ArrayFoundLongitude.resize(1);
-        d.ArrayFoundOwner.resize(1);
-        d.ArrayFoundAttributes.resize(1);
-        d.ArrayFoundDistance.resize(1);
-        d.ArrayFoundSortID.resize(1);
-        d.ArrayFoundDifficulty.resize(1);
-        d.ArrayFoundTerrain.resize(1);
-        d.ArrayFoundCountry.resize(1);
-        d.ArrayFoundState.resize(1);
-        d.ArrayFoundContainer.resize(1);
-        d.ArrayFoundPoints.resize(1);
+        d.forEachFindArray([](auto& values) { values.resize(1); });
     }
     if (d.CountOwners == 0) {
         d.ArrayOwnersName.resize(1);

@@ -3,28 +3,7 @@
 StatisticsData::StatisticsData()
 {
     // Every per-find and table array starts with one element holding the zero value.
-    ArrayFoundLogID.resize(1);
-    ArrayFoundCode.resize(1);
-    ArrayFoundName.resize(1);
-    ArrayFoundDate.resize(1);
-    ArrayFoundTime.resize(1);
-    ArrayFoundCacheDate.resize(1);
-    ArrayFoundLatitude.resize(1);
-    ArrayFoundLongitude.resize(1);
-    ArrayFoundDistance.resize(1);
-    ArrayFoundType.resize(1);
-    ArrayFoundContainer.resize(1);
-    ArrayFoundDifficulty.resize(1);
-    ArrayFoundTerrain.resize(1);
-    ArrayFoundCountry.resize(1);
-    ArrayFoundState.resize(1);
-    ArrayFoundArchived.resize(1);
-    ArrayFoundLogText.resize(1);
-    ArrayFoundLogWords.resize(1);
-    ArrayFoundOwner.resize(1);
-    ArrayFoundPoints.resize(1);
-    ArrayFoundSortID.resize(1);
-    ArrayFoundAttributes.resize(1);
+    forEachFindArray([](auto& values) { values.resize(1); });
     ArrayFoundAttributes[0].fill(0);
     ArrayOwnersName.resize(1);
     ArrayOwnersID.resize(1);

@@ -186,4 +186,33 @@ struct StatisticsData {
     void resetCalendar(int lastYear);
     // Widens the calendar tables to reach lastYear, keeping every count they hold.
     void extendCalendar(int lastYear);
+
+    // Calls visit(array) on every array of the find record, so that code sizing or
+    // clearing the record cannot miss one.
+    template <typename Visit>
+    void forEachFindArray(Visit&& visit)
+    {
+        visit(ArrayFoundLogID);
+        visit(ArrayFoundCode);
+        visit(ArrayFoundName);
+        visit(ArrayFoundDate);
+        visit(ArrayFoundTime);
+        visit(ArrayFoundCacheDate);
+        visit(ArrayFoundLatitude);
+        visit(ArrayFoundLongitude);
+        visit(ArrayFoundDistance);
+        visit(ArrayFoundType);
+        visit(ArrayFoundContainer);
+        visit(ArrayFoundDifficulty);
+        visit(ArrayFoundTerrain);
+        visit(ArrayFoundCountry);
+        visit(ArrayFoundState);
+        visit(ArrayFoundArchived);
+        visit(ArrayFoundLogText);
+        visit(ArrayFoundLogWords);
+        visit(ArrayFoundOwner);
+        visit(ArrayFoundPoints);
+        visit(ArrayFoundSortID);
+        visit(ArrayFoundAttributes);
+    }
 };
