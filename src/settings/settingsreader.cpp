@@ -68,7 +68,7 @@ struct Reader {
     void header(const QString& line)
     {
         const QStringList parts = line.mid(1, line.size() - 2).split(u':');
-        const QString kind = parts.value(0).toUpper();
+        const QString kind = parts.value(0);
         const QString argument = parts.value(1);
         if (textEquals(kind, u"HOMES")) {
             block = Block::Homes;
