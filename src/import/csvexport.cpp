@@ -3,10 +3,9 @@
 #include "import/cachecodes.h"
 #include "model/tools.h"
 #include "model/prompt.h"
+#include "model/savefile.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
-
-#include <QSaveFile>
 
 namespace Import {
 
@@ -45,25 +44,7 @@ QByteArray FindsCSV(const StatisticsData& data)
 
 bool ExportFindsCSV(const StatisticsData& data, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray content = FindsCSV(data);
-    if (file.write(content) != content.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return saveFileAtomically(path, FindsCSV(data), error);
 }
 
 bool _AppMnuFileAppExportCSV_Action(const StatisticsData& data, Prompt& prompt)

@@ -2,11 +2,11 @@
 
 #include "app/core/dialogtexts.h"
 #include "model/appstate.h"
+#include "model/savefile.h"
 #include "settings/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace PageDocument {
 
@@ -79,20 +79,12 @@ SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings&
     if (info.isDir())
         return {false, QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(info.absoluteFilePath()))};
 
-    QSaveFile file(info.absoluteFilePath());
+    QString reason;
     // An existing, writable file in a folder that takes no new files is still
     // replaced, as the user asked for that very file.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    const QByteArray bytes = SavedDocument(fragment, settings, shortVersion);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    if (!saveFileAtomically(info.absoluteFilePath(), SavedDocument(fragment, settings, shortVersion), &reason,
+                            true))
         return {false, reason};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
     return {true, QString()};
 }
 

@@ -4,11 +4,10 @@
 // typed line break can never split an entry.
 
 #include "model/appstate.h"
+#include "model/savefile.h"
 #include "model/text.h"
 #include "settings/settings.h"
 #include "settings/settingsformat.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -118,14 +117,10 @@ bool Settings::Settings_File_Export(const AppState& app, QString* errorText) con
             out.add(QString::fromUtf16(k.key), esc(app.SpecialColorProfile[p][k.element][k.kind]));
     }
 
-    QSaveFile file(Settings_File);
-    const QByteArray bytes = out.text().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (errorText) {
-            *errorText = ErrorWriteFailed() + QStringLiteral(": ") + Settings_File + QStringLiteral(" (")
-                + file.errorString() + u')';
-        }
-        file.cancelWriting();
+    QString reason;
+    if (!saveFileAtomically(Settings_File, out.text().toUtf8(), &reason)) {
+        if (errorText)
+            *errorText = ErrorWriteFailed() + QStringLiteral(": ") + Settings_File + QStringLiteral(" (") + reason + u')';
         return false;
     }
     return true;
