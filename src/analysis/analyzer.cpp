@@ -114,10 +114,7 @@ void CountFindsPerDate(StatisticsData& data, const QDate& today)
             continue;
         // QDate numbers Monday 1 to Sunday 7, the cells of the weekday table.
         ++data.ArrayWeekdayCount[size_t(date.dayOfWeek())];
-        int year = 0, month = 0, day = 0;
-        date.getDate(&year, &month, &day);
-        if (data.Years.contains(year))
-            ++data.ArrayDateCount(data.Years.index(year), month, day);
+        data.ArrayDateCount.count(data.Years, date);
     }
 }
 

@@ -63,7 +63,7 @@ void walkDays(const StatisticsData& data, quint32& best, QDate& bestDate, Examin
     best = 0;
     const QDate last = calendarEnd(data);
     for (QDate date(kFirstCalendarYear, 1, 1); date <= last; date = date.addDays(1)) {
-        const quint32 finds = data.ArrayDateCount(data.Years.index(date.year()), date.month(), date.day());
+        const quint32 finds = data.ArrayDateCount.countOn(data.Years, date);
         if (best >= finds)
             continue;
         const quint32 distinct = examine(date);

@@ -16,9 +16,7 @@ namespace {
 // Finds of one day from the calendar counters; 0 outside the calendar.
 quint32 findsOn(const StatisticsData& data, const QDate& date)
 {
-    if (!data.Years.contains(date.year()))
-        return 0;
-    return data.ArrayDateCount(data.Years.index(date.year()), date.month(), date.day());
+    return data.ArrayDateCount.countOn(data.Years, date);
 }
 
 // Tallies one text per find (section-13 filter) into names and counts, in order of

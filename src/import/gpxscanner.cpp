@@ -752,9 +752,7 @@ void Scanner::addFindRecord(quint32 words)
     d.ArrayFoundPoints.append(points);
     d.CachingPoints += points;
 
-    const QDate placed = parseIsoDate(m_cache.placedDate);
-    if (placed.isValid() && d.Years.contains(placed.year()))
-        ++d.ArrayDatePlaced(d.Years.index(placed.year()), placed.month(), placed.day());
+    d.ArrayDatePlaced.count(d.Years, parseIsoDate(m_cache.placedDate));
 
     ++d.CountFounds;
 }

@@ -18,11 +18,8 @@ namespace {
 void widenCalendar(StatisticsData& data, int lastYear)
 {
     data.resetCalendar(lastYear);
-    for (quint32 i = 0; i < data.CountFounds; ++i) {
-        const QDate placed = parseIsoDate(data.ArrayFoundCacheDate[i]);
-        if (placed.isValid() && data.Years.contains(placed.year()))
-            ++data.ArrayDatePlaced(data.Years.index(placed.year()), placed.month(), placed.day());
-    }
+    for (quint32 i = 0; i < data.CountFounds; ++i)
+        data.ArrayDatePlaced.count(data.Years, parseIsoDate(data.ArrayFoundCacheDate[i]));
 }
 
 } // namespace

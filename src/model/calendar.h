@@ -3,6 +3,7 @@
 // import (the later of the current year and the data's latest year), so nothing
 // stops counting in 2026 or later.
 
+#include <QDate>
 #include <QtGlobal>
 #include <vector>
 
@@ -63,6 +64,21 @@ public:
     quint32 at(int yearIndex, int month, int day) const { return m_table.at(yearIndex, month * 32 + day); }
     quint32& operator()(int yearIndex, int month, int day) { return at(yearIndex, month, day); }
     quint32 operator()(int yearIndex, int month, int day) const { return at(yearIndex, month, day); }
+    // Counts one find on date; a date that is invalid or outside range is not counted.
+    void count(const YearRange& range, const QDate& date)
+    {
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day); // one conversion; all 0 for an invalid date
+        if (range.contains(year))
+            ++at(range.index(year), month, day);
+    }
+    // The count on date; 0 for a date that is invalid or outside range.
+    quint32 countOn(const YearRange& range, const QDate& date) const
+    {
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day);
+        return range.contains(year) ? at(range.index(year), month, day) : 0;
+    }
 
 private:
     YearTable<quint32> m_table{13 * 32};
