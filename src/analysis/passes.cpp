@@ -115,6 +115,7 @@ void Calc_CachePositionData(StatisticsData& data, const Settings& settings)
     data.PositionEast = -180.0;
     data.PositionWest = 180.0;
     data.DistanceCacheToCache = 0.0;
+    const bool kilometres = Tools::DistanceInKilometres(settings);
     // The path starts at find 0's position, whether or not find 0 itself counts.
     double previousLatitude = data.CountFounds > 0 ? data.ArrayFoundLatitude.at(0) : 0.0;
     double previousLongitude = data.CountFounds > 0 ? data.ArrayFoundLongitude.at(0) : 0.0;
@@ -124,8 +125,8 @@ void Calc_CachePositionData(StatisticsData& data, const Settings& settings)
         const double latitude = data.ArrayFoundLatitude.at(qsizetype(i));
         const double longitude = data.ArrayFoundLongitude.at(qsizetype(i));
         if (i > 0) {
-            data.DistanceCacheToCache += Tools::CalcDistance(settings, previousLatitude, previousLongitude,
-                                                             latitude, longitude);
+            data.DistanceCacheToCache += Tools::CalcDistanceIn(kilometres, previousLatitude, previousLongitude,
+                                                               latitude, longitude);
             previousLatitude = latitude;
             previousLongitude = longitude;
         }
@@ -154,6 +155,7 @@ void Calc_CacheDistanceData(StatisticsData& data, const Settings& settings, cons
     data.DistanceFarest = 0.0;
     data.DistanceNearest = 50000.0; // beyond any distance on earth, in either unit
     data.CountDistanceInvalid = 0;
+    const bool kilometres = Tools::DistanceInKilometres(settings);
     if (data.ArrayFoundDistance.size() < qsizetype(data.CountFounds))
         data.ArrayFoundDistance.resize(qsizetype(data.CountFounds));
     for (quint32 i = 0; i < data.CountFounds; ++i) {
@@ -162,7 +164,7 @@ void Calc_CacheDistanceData(StatisticsData& data, const Settings& settings, cons
         const int home = Get_HomeForDate(app, data.ArrayFoundDate.at(qsizetype(i)));
         double distance = -1.0;
         if (home >= 0)
-            distance = Tools::CalcDistance(settings, app.HomeLatitude.at(home), app.HomeLongitude.at(home),
+            distance = Tools::CalcDistanceIn(kilometres, app.HomeLatitude.at(home), app.HomeLongitude.at(home),
                                            data.ArrayFoundLatitude.at(qsizetype(i)),
                                            data.ArrayFoundLongitude.at(qsizetype(i)));
         data.ArrayFoundDistance[qsizetype(i)] = distance;

@@ -367,6 +367,7 @@ private:
     int m_maxYear = 2014;
     bool m_finderCheck = false;
     bool m_gpxCheckOff = false;
+    bool m_kilometres = false;
     CacheValues m_cache;
     LogValues m_log;
     std::array<qint8, kAttributeSlots> m_attributes{};
@@ -392,6 +393,7 @@ void Scanner::run()
     d.GPX_FileSourceSet = false;
     m_finderCheck = m_settings.Settings_Get_Boolean(0, QStringLiteral("Enable_FinderCheck"));
     m_gpxCheckOff = m_settings.Settings_Get_Boolean(0, QStringLiteral("Disable_GPXCheck"));
+    m_kilometres = Tools::DistanceInKilometres(m_settings);
     clearFindArrays();
 
     QElapsedTimer sinceService;
@@ -731,9 +733,9 @@ void Scanner::addFindRecord(quint32 words)
     m_attributes.fill(0);
 
     const int home = Get_HomeForDate(m_app, m_log.date);
-    d.ArrayFoundDistance.append(home >= 0 ? Tools::CalcDistance(m_settings, m_app.HomeLatitude[home],
-                                                                   m_app.HomeLongitude[home], m_cache.latitude,
-                                                                   m_cache.longitude)
+    d.ArrayFoundDistance.append(home >= 0 ? Tools::CalcDistanceIn(m_kilometres, m_app.HomeLatitude[home],
+                                                                     m_app.HomeLongitude[home], m_cache.latitude,
+                                                                     m_cache.longitude)
                                           : -1.0);
     QString sortId;
     sortId.reserve(m_log.date.size() + 1 + m_log.logId.size());

@@ -264,6 +264,16 @@ double Radians(double degrees)
 
 double CalcDistance(const Settings& settings, double lat1, double lon1, double lat2, double lon2)
 {
+    return CalcDistanceIn(DistanceInKilometres(settings), lat1, lon1, lat2, lon2);
+}
+
+bool DistanceInKilometres(const Settings& settings)
+{
+    return textEquals(settings.Settings_Get_String(0, QStringLiteral("DistanceUnit")), u"kilometres");
+}
+
+double CalcDistanceIn(bool kilometres, double lat1, double lon1, double lat2, double lon2)
+{
     // Equal coordinates are nudged apart, so identical positions never measure 0.
     if (lat1 == lat2)
         lat2 += kEqualCoordinateNudge;
@@ -278,7 +288,7 @@ double CalcDistance(const Settings& settings, double lat1, double lon1, double l
     // Rounding can push the sum of nearly identical positions just past 1.
     c = std::clamp(c, -1.0, 1.0);
     const double km = kEarthRadiusKm * std::acos(c);
-    if (textEquals(settings.Settings_Get_String(0, QStringLiteral("DistanceUnit")), u"kilometres"))
+    if (kilometres)
         return static_cast<double>(roundHalfAway(km * 1000.0)) / 1000.0;
     return static_cast<double>(roundHalfAway(km / kKmPerThousandthMile)) / 1000.0;
 }

@@ -43,6 +43,10 @@ QString SimpleCrypt(const QString& text);
 // Great-circle distance between two positions in the unit of the general setting
 // "DistanceUnit" ("kilometres", any other text miles), to three decimals.
 double CalcDistance(const Settings& settings, double lat1, double lon1, double lat2, double lon2);
+// Whether "DistanceUnit" asks for kilometres; passes over every find read it once
+// and measure with CalcDistanceIn.
+bool DistanceInKilometres(const Settings& settings);
+double CalcDistanceIn(bool kilometres, double lat1, double lon1, double lat2, double lon2);
 double Radians(double degrees);
 // "N 52° 30.000" (or "&deg;" for the page): hemisphere, whole degrees, minutes
 // with truncated thousandths.
