@@ -86,6 +86,19 @@ TEST(Application, AboutItemIsEnabledAndOpensOneWindow)
     ASSERT_TRUE(menu->choose(QStringLiteral("MnuAbout")));
     EXPECT_NE(shell.app->aboutWindow(), nullptr);
     EXPECT_EQ(countAboutWindows(), 1);
+
+    // Chosen again before the closed window is deleted: a new window, which
+    // survives the deletion of the old one.
+    clWndAbout* closing = shell.app->aboutWindow();
+    closing->close();
+    ASSERT_TRUE(menu->choose(QStringLiteral("MnuAbout")));
+    clWndAbout* reopened = shell.app->aboutWindow();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NE(reopened, closing);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.app->aboutWindow(), reopened);
+    EXPECT_TRUE(reopened->isVisible());
+    EXPECT_EQ(countAboutWindows(), 1);
 }
 
 TEST(Application, EveryEndWritesTheSettings)
