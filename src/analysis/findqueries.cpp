@@ -120,9 +120,15 @@ bool FilterIsActive(const StatisticsData& data)
 
 bool IsRepDigit(qint64 number)
 {
-    static const QString kRepDigits = QStringLiteral("11111#22222#33333#44444#55555#66666#77777#88888#99999");
-    const QString text = QString::number(number);
-    return text.size() >= 2 && kRepDigits.contains(text);
+    // Two to five digits, all the same; asked for every find while the page is written.
+    if (number < 10 || number > 99999)
+        return false;
+    const qint64 digit = number % 10;
+    for (qint64 rest = number / 10; rest > 0; rest /= 10) {
+        if (rest % 10 != digit)
+            return false;
+    }
+    return true;
 }
 
 } // namespace Analysis

@@ -1,5 +1,7 @@
 #include "model/html.h"
 
+#include "model/text.h"
+
 #include <QHash>
 
 namespace {
@@ -28,11 +30,6 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isHexDigit(QChar c)
-{
-    return isAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
 // Length of the well-formed entity reference that starts with the '&' at pos
 // ("&name;", "&#123;" or "&#x1F;"), or 0 when there is none.
 qsizetype referenceLength(const QString& text, qsizetype pos)
@@ -45,7 +42,7 @@ qsizetype referenceLength(const QString& text, qsizetype pos)
         if (hex)
             ++i;
         const qsizetype digitsStart = i;
-        while (i < n && (hex ? isHexDigit(text[i]) : isAsciiDigit(text[i])))
+        while (i < n && (hex ? hexDigitValue(text[i]) >= 0 : isAsciiDigit(text[i])))
             ++i;
         if (i == digitsStart)
             return 0;

@@ -206,3 +206,15 @@ int hexDigitValue(QChar c)
         return u - u'A' + 10;
     return -1;
 }
+
+int leadingHexValue(QStringView text)
+{
+    int value = 0;
+    for (const QChar c : text) {
+        const int d = hexDigitValue(c);
+        if (d < 0)
+            break;
+        value = value * 16 + d;
+    }
+    return value;
+}

@@ -33,6 +33,8 @@ QString numberTextExact(double value);
 
 // The value of one hexadecimal digit (either letter case), -1 for any other character.
 int hexDigitValue(QChar c);
+// The value of the hexadecimal digits that begin a text, 0 when it begins with none.
+int leadingHexValue(QStringView text);
 
 // Positions and lengths in characters (code points), not UTF-16 units.
 qsizetype charLength(const QStringView text);

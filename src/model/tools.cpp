@@ -55,19 +55,6 @@ QString padded(qint64 value, int width)
     return s;
 }
 
-// The value of the leading hexadecimal digits of a short text, 0 without any.
-int leadingHex(const QString& text)
-{
-    int value = 0;
-    for (const QChar c : text) {
-        const int d = hexDigitValue(c);
-        if (d < 0)
-            break;
-        value = value * 16 + d;
-    }
-    return value;
-}
-
 // Scrambled form: the marker, then per plain character either one character of a
 // printable ASCII alphabet (rotated by position) or the escape and two CJK
 // ideographs carrying the mixed code point. The alphabet leaves out "$" and the
@@ -233,9 +220,9 @@ RGB Conv_StringToRGB(const QString& text)
     if (charLength(text) != 6)
         return RGB{};
     RGB colour;
-    colour.red = static_cast<quint8>(leadingHex(charMid(text, 0, 2)));
-    colour.green = static_cast<quint8>(leadingHex(charMid(text, 2, 2)));
-    colour.blue = static_cast<quint8>(leadingHex(charMid(text, 4, 2)));
+    colour.red = static_cast<quint8>(leadingHexValue(charMid(text, 0, 2)));
+    colour.green = static_cast<quint8>(leadingHexValue(charMid(text, 2, 2)));
+    colour.blue = static_cast<quint8>(leadingHexValue(charMid(text, 4, 2)));
     return colour;
 }
 

@@ -36,14 +36,7 @@ constexpr std::array<Role, 22> kRoles{{
 // The value of the leading hexadecimal digits of a pair; 0 without one.
 int channel(const QString& colour, int offset)
 {
-    int value = 0;
-    for (int i = offset; i < offset + 2 && i < colour.size(); ++i) {
-        const int d = hexDigitValue(colour[i]);
-        if (d < 0)
-            break;
-        value = value * 16 + d;
-    }
-    return value;
+    return leadingHexValue(QStringView(colour).mid(offset, 2));
 }
 
 } // namespace

@@ -75,11 +75,6 @@ void noteMissing(PageContext& page, int number, const QString& generator)
                            + QStringLiteral(" is not available -->"));
 }
 
-void callPlain(PageContext& page, int number, const QString& name)
-{
-    RunGenerator(page, number, name);
-}
-
 // Sections 18 and 19: once per list or map whose own switch is on.
 void callPerItem(PageContext& page, int number, const QString& name, qint64 count,
                  const QVector<bool>& enabled)
@@ -119,7 +114,7 @@ void writeSection(PageContext& page, const SectionEntry& entry)
     case K::None:
         return;
     case K::Plain:
-        callPlain(page, n, QString::fromUtf16(entry.generator));
+        RunGenerator(page, n, QString::fromUtf16(entry.generator));
         return;
     case K::PerList:
         callPerItem(page, n, QString::fromUtf16(entry.generator), page.app.SpecialCacheListCount,
@@ -133,14 +128,14 @@ void writeSection(PageContext& page, const SectionEntry& entry)
         callPerCountry(page, n, QString::fromUtf16(entry.generator));
         return;
     case K::Totals:
-        callPlain(page, n,
+        RunGenerator(page, n,
                   QString::fromUtf16(page.settings.Settings_Get_Boolean(n, QStringLiteral("ShowTotals"))
                                          ? entry.totalsGenerator
                                          : entry.generator));
         return;
     case K::Attributes:
         if (textEquals(page.data.GPX_FileVersion, u"1.0.1"))
-            callPlain(page, n, QString::fromUtf16(entry.generator));
+            RunGenerator(page, n, QString::fromUtf16(entry.generator));
         return;
     }
 }
@@ -172,7 +167,7 @@ QString SectionTitle(int number)
 void Statistic_AddSections(PageContext& page)
 {
     if (page.settings.Settings_Get_Boolean(16, QStringLiteral("Enabled")))
-        callPlain(page, 16, QStringLiteral("Section16_PersonalHeader"));
+        RunGenerator(page, 16, QStringLiteral("Section16_PersonalHeader"));
     for (qsizetype row = 0; row < page.sectionOrder.size(); ++row) {
         const SectionEntry* entry = SectionTableEntry(page.sectionOrder[row]);
         if (entry && page.settings.Settings_Get_Boolean(entry->number, QStringLiteral("Enabled")))
@@ -180,7 +175,7 @@ void Statistic_AddSections(PageContext& page)
         page.yield();
     }
     if (page.settings.Settings_Get_Boolean(17, QStringLiteral("Enabled")))
-        callPlain(page, 17, QStringLiteral("Section17_PersonalFooter"));
+        RunGenerator(page, 17, QStringLiteral("Section17_PersonalFooter"));
 }
 
 } // namespace Page

@@ -80,16 +80,21 @@ void FreeSectionMarkup(PageContext& page, const QString& text, const QString& an
             tableOpen = true;
         }
     };
+    // Ends the open list item, list and row, innermost first.
+    auto closeRow = [&] {
+        if (itemOpen)
+            page.Statistic_AddLine(u"</li>");
+        if (listOpen)
+            page.Statistic_AddLine(u"</ul>");
+        if (rowOpen)
+            page.Statistic_AddLine(u"</td></tr>");
+        rowOpen = listOpen = itemOpen = false;
+    };
     for (const QString& line : lines) {
         const QChar marker = line.isEmpty() ? QChar() : line[0];
         const QString rest = line.mid(1);
         if (marker == u'$') {
-            if (itemOpen)
-                page.Statistic_AddLine(u"</li>");
-            if (listOpen)
-                page.Statistic_AddLine(u"</ul>");
-            if (rowOpen)
-                page.Statistic_AddLine(u"</td></tr>");
+            closeRow();
             if (tableOpen) {
                 page.Statistic_AddLine(u"</table>");
                 page.Statistic_AddLine(u"<br />");
@@ -97,20 +102,13 @@ void FreeSectionMarkup(PageContext& page, const QString& text, const QString& an
             page.Statistic_SectionHeader(anchor, rest, kWidth);
             page.Statistic_AddLine(kSectionTable);
             tableOpen = true;
-            rowOpen = listOpen = itemOpen = false;
         } else if (marker == u'#') {
-            if (itemOpen)
-                page.Statistic_AddLine(u"</li>");
-            if (listOpen)
-                page.Statistic_AddLine(u"</ul>");
-            if (rowOpen)
-                page.Statistic_AddLine(u"</td></tr>");
+            closeRow();
             openTable();
             page.Statistic_AddLine(u"<tr>");
             page.Statistic_AddLine(labelCell(page, QStringLiteral("<b>") + rest + QStringLiteral("</b>")));
             page.Statistic_AddLine(entryCellOpening(page));
             rowOpen = listOpen = true;
-            itemOpen = false;
         } else if (marker == u'-') {
             openTable();
             if (!rowOpen) {
@@ -135,12 +133,7 @@ void FreeSectionMarkup(PageContext& page, const QString& text, const QString& an
         }
         page.yield();
     }
-    if (itemOpen)
-        page.Statistic_AddLine(u"</li>");
-    if (listOpen)
-        page.Statistic_AddLine(u"</ul>");
-    if (rowOpen)
-        page.Statistic_AddLine(u"</td></tr>");
+    closeRow();
     if (tableOpen)
         page.Statistic_AddLine(u"</table>");
     page.Statistic_AddLine(u"<br /><br />");

@@ -86,17 +86,20 @@ QString Get_IMGCacheIcon(const Settings& settings, const StatisticsData& data, q
 {
     if (!settings.Settings_Get_Boolean(section, QStringLiteral("ShowIcons")))
         return QString();
-    const bool small = settings.Settings_Get_Integer(section, QStringLiteral("IconSize")) == 0;
+    const bool large = settings.Settings_Get_Integer(section, QStringLiteral("IconSize")) != 0;
     const int type = index < quint32(data.ArrayFoundType.size()) ? data.ArrayFoundType[index] : 0;
-    const QString number = (QStringLiteral("00") + numberText(type + 1, 0)).right(2);
-    if (small) {
-        return QStringLiteral("<img src='") + DomainPrefix(settings)
-            + QStringLiteral("geocaching/cachetypes/16x16/icon") + number
-            + QStringLiteral(".png' vspace='1' width='16' height='16' align='top' alt=''/>&nbsp;");
-    }
-    return QStringLiteral("<img src='") + DomainPrefix(settings)
-        + QStringLiteral("geocaching/cachetypes/24x24/icon") + number
-        + QStringLiteral(".png' vspace='1' width='20' height='20' align='top' alt=''/>&nbsp;");
+    return CacheTypeIconTag(settings, type, large, QString());
+}
+
+QString CacheTypeIconTag(const Settings& settings, int typeCode, bool large, const QString& alt)
+{
+    const QString number = (QStringLiteral("00") + numberText(typeCode + 1, 0)).right(2);
+    const QLatin1String set = large ? QLatin1String("24x24") : QLatin1String("16x16");
+    const QLatin1String size = large ? QLatin1String("20") : QLatin1String("16");
+    return QStringLiteral("<img src='") + DomainPrefix(settings) + QStringLiteral("geocaching/cachetypes/") + set
+        + QStringLiteral("/icon") + number + QStringLiteral(".png' vspace='1' width='") + size
+        + QStringLiteral("' height='") + size + QStringLiteral("' align='top' alt='") + alt
+        + QStringLiteral("'/>&nbsp;");
 }
 
 } // namespace Page

@@ -30,5 +30,8 @@ QString Get_IMGCountryNameFlag(const Settings& settings, const StatisticsData& d
 // 0), or "" when (section, "ShowIcons") is off.
 QString Get_IMGCacheIcon(const Settings& settings, const StatisticsData& data, quint8 section,
                          quint32 index);
+// The icon of a cache type (code from 0) with `alt` as its alternative text, followed
+// by a non-breaking space: the 16 x 16 set, or the large set drawn at 20 x 20.
+QString CacheTypeIconTag(const Settings& settings, int typeCode, bool large, const QString& alt);
 
 } // namespace Page

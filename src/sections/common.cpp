@@ -166,9 +166,8 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
         + QStringLiteral("; color: #") + colors.subtitleText + u';';
     if (row.best)
         nameCell += QStringLiteral(" font-weight: bold;");
-    if (!row.iconSource.isEmpty()) {
-        nameCell += QStringLiteral(" white-space: nowrap;'><img src='") + row.iconSource + row.name
-            + QStringLiteral("'/>&nbsp;");
+    if (!row.icon.isEmpty()) {
+        nameCell += QStringLiteral(" white-space: nowrap;'>") + row.icon;
     } else {
         nameCell += QStringLiteral("'>");
     }
@@ -193,17 +192,6 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
 qint64 barWidth(qint64 count, double scale)
 {
     return roundHalfAway(double(count) * scale);
-}
-
-QString cacheTypeIconSource(const PageContext& page, int typeCode, bool large)
-{
-    const QString number = (QStringLiteral("00") + countText(typeCode + 1)).right(2);
-    if (large) {
-        return page.DomainPrefix() + QStringLiteral("geocaching/cachetypes/24x24/icon") + number
-            + QStringLiteral(".png' vspace='1' width='20' height='20' align='top' alt='");
-    }
-    return page.DomainPrefix() + QStringLiteral("geocaching/cachetypes/16x16/icon") + number
-        + QStringLiteral(".png' vspace='1' width='16' height='16' align='top' alt='");
 }
 
 // --- Predictions.

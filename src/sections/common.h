@@ -81,7 +81,7 @@ QString horizontalBarLine(const PageContext& page, bool images, const QString& h
 // One row of a distribution table: name, count, share, optional points, bar.
 struct BarRow {
     QString name;       // written as given
-    QString iconSource; // from cacheTypeIconSource; empty for a row without an icon
+    QString icon; // a Page::CacheTypeIconTag; empty for a row without an icon
     bool best = false;
     qint64 count = 0;
     qint64 whole = 0; // the whole of the share: all finds
@@ -95,11 +95,6 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
 
 // Bar width Round(count x scale) in pixels.
 qint64 barWidth(qint64 count, double scale);
-
-// The address and size of a cache-type icon in front of a name, up to its alt text:
-// the 16 x 16 set, or the large set drawn at 20 x 20. It ends in "alt='", so the
-// row writer completes it with the name.
-QString cacheTypeIconSource(const PageContext& page, int typeCode, bool large);
 
 // --- Predictions.
 

@@ -4,6 +4,7 @@
 #include "model/cacheledger.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
+#include "page/images.h"
 #include "page/pagecontext.h"
 #include "page/sectionregistry.h"
 #include "sections/common.h"
@@ -249,7 +250,7 @@ private:
         BarRow r = row(Import::Get_CacheTypeDisplay(quint8(slot.code)), slot.count, slot.count == best,
                        pointsOf(slot.code), scale);
         if (m_showIcons)
-            r.iconSource = cacheTypeIconSource(m_page, slot.code, m_largeIcons);
+            r.icon = Page::CacheTypeIconTag(m_page.settings, slot.code, m_largeIcons, r.name);
         writeBarRow(m_page, m_colors, m_images, r);
     }
 
@@ -276,7 +277,7 @@ private:
 
         BarRow first = row(Import::Get_CacheTypeDisplay(0), traditional, traditionalLeads, pointsOf(0), firstScale);
         if (m_showIcons)
-            first.iconSource = cacheTypeIconSource(m_page, 0, m_largeIcons);
+            first.icon = Page::CacheTypeIconTag(m_page.settings, 0, m_largeIcons, first.name);
         writeBarRow(m_page, m_colors, m_images, first);
         m_page.LanguageQuery(QStringLiteral("Sec25Others"));
         writeBarRow(m_page, m_colors, m_images,

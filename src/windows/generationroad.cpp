@@ -8,6 +8,23 @@
 #include <QCoreApplication>
 #include <QDate>
 
+namespace {
+
+// Busy work keeps the windows painted but takes no input.
+void serviceEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The analysis counts days up to today; the main window fixes that date when it opens.
+void ensureToday(StatisticsData& data)
+{
+    if (!data.DateToday.isValid())
+        data.DateToday = QDate::currentDate();
+}
+
+} // namespace
+
 GenerationRoad::GenerationRoad(AppState& app, Settings& settings, StatisticsData& data, const clLanguage& language,
                                Prompt& prompt, UrlOpener& opener, QWidget* mainWindow)
     : endProgram([](int code) { App::Quit(code); }),
@@ -21,13 +38,11 @@ GenerationRoad::GenerationRoad(AppState& app, Settings& settings, StatisticsData
 
 Import::ImportOutcome GenerationRoad::GPX_Import(const QString& file)
 {
-    // The analysis counts days up to today; the main window fixes that date when it opens.
-    if (!m_data.DateToday.isValid())
-        m_data.DateToday = QDate::currentDate();
+    ensureToday(m_data);
     Import::ImportHooks hooks;
     hooks.showBusy = [this] { m_status.show(); };
     hooks.hideBusy = [this] { m_status.close(); };
-    hooks.serviceEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    hooks.serviceEvents = serviceEvents;
     hooks.createStatistic = [this] { CreateStatistic(); };
     Import::ImportOutcome outcome = Import::GPX_Import(m_data, m_app, m_settings, m_prompt, hooks, file);
     if (outcome.exitCode != 0 && endProgram)
@@ -49,9 +64,8 @@ Page::GenerationHooks GenerationRoad::generationHooks()
 
 Page::GenerationResult GenerationRoad::CreateStatistic()
 {
-    if (!m_data.DateToday.isValid())
-        m_data.DateToday = QDate::currentDate();
+    ensureToday(m_data);
     PageContext page(m_settings, m_app, m_data, m_language, m_prompt);
-    page.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    page.processEvents = serviceEvents;
     return Page::CreateStatistic(page, generationHooks());
 }

@@ -19,6 +19,15 @@ public:
             m_window = m_create();
         return m_window;
     }
+    // Brings the one instance (created if need be) to the front.
+    Window* present()
+    {
+        Window* window = get();
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
     // The open instance, or null; never creates one.
     Window* existing() const { return m_window && !m_window->isClosed() ? m_window.data() : nullptr; }
 

@@ -86,6 +86,19 @@ TEST(Application, AboutItemIsEnabledAndOpensOneWindow)
     ASSERT_TRUE(menu->choose(QStringLiteral("MnuAbout")));
     EXPECT_NE(shell.app->aboutWindow(), nullptr);
     EXPECT_EQ(countAboutWindows(), 1);
+
+    // Chosen again before the closed window is deleted: a new window, which
+    // survives the deletion of the old one.
+    clWndAbout* closing = shell.app->aboutWindow();
+    closing->close();
+    ASSERT_TRUE(menu->choose(QStringLiteral("MnuAbout")));
+    clWndAbout* reopened = shell.app->aboutWindow();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NE(reopened, closing);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.app->aboutWindow(), reopened);
+    EXPECT_TRUE(reopened->isVisible());
+    EXPECT_EQ(countAboutWindows(), 1);
 }
 
 TEST(Application, EveryEndWritesTheSettings)
@@ -125,10 +138,25 @@ TEST(MessagePrompt, QuitRunsNeverWaitForAClick)
     AppState app;
     app.Flag_CmdQuit = true;
     MessageBoxPrompt prompt(app);
+    // A dialog that opens all the same is closed again and counted, so the test fails instead of hanging.
+    int dialogs = 0;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&dialogs] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            modal->close();
+        }
+    });
+    watchdog.start(50);
     testing::internal::CaptureStderr();
     prompt.message(QStringLiteral("Settings file is damaged"), Prompt::Icon::Warning);
     EXPECT_FALSE(prompt.askYesNo(QStringLiteral("Import an older file?")));
     EXPECT_TRUE(prompt.chooseOpenFile(QStringLiteral("text/prefs (*.pref *.ini *.conf)")).isEmpty());
+    EXPECT_TRUE(prompt.chooseOpenFileTitled(QStringLiteral("Select GPX file"), QStringLiteral("GPX (*.gpx)"),
+                                            QString())
+                    .isEmpty());
+    EXPECT_TRUE(prompt.chooseSaveFile(QStringLiteral("finds.csv")).isEmpty());
+    EXPECT_EQ(dialogs, 0);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Settings file is damaged"), std::string::npos);
     EXPECT_NE(err.find("Import an older file?"), std::string::npos);

@@ -31,7 +31,8 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
       m_prompt(chooseService<Prompt, MessageBoxPrompt>(services.prompt, m_ownPrompt, m_state)),
       m_secrets(chooseService<SecretStore, KeychainStore>(services.secrets, m_ownSecrets)),
       m_opener(chooseService<UrlOpener, DesktopUrlOpener>(services.opener, m_ownOpener)),
-      m_settingsWindow([this] { return new WndSettings(m_state, m_settings, m_prompt); })
+      m_settingsWindow([this] { return new WndSettings(m_state, m_settings, m_prompt); }),
+      m_about([this] { return new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener); })
 {
     m_menu = new MnuMain;
     m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
@@ -49,7 +50,7 @@ Application::~Application()
         delete m_road->preview();
     m_road.reset();
     delete m_settingsWindow.existing();
-    delete m_about;
+    delete m_about.existing();
     delete m_mainWindow;
     // Until the main window takes it over, the menu bar is the application's own.
     delete m_menu;
@@ -86,20 +87,13 @@ void Application::Event_EnableMenuItems()
 
 bool Application::_MnuAbout_Action()
 {
-    if (!m_about)
-        m_about = new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener);
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    m_about.present();
     return true;
 }
 
 bool Application::_MnuPrefs_Action()
 {
-    WndSettings* dialog = m_settingsWindow.get();
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    m_settingsWindow.present();
     return true;
 }
 

@@ -67,7 +67,7 @@ public:
     StatisticsData& data() { return m_data; }
     MnuMain* menu() const { return m_menu; }
     WndStatistics* mainWindow() const { return m_mainWindow; }
-    clWndAbout* aboutWindow() const { return m_about; }
+    clWndAbout* aboutWindow() const { return m_about.existing(); }
     // Import and generation through their windows; null before the start-up.
     GenerationRoad* road() const { return m_road.get(); }
     // The open preferences dialog, or null.
@@ -90,7 +90,7 @@ private:
 
     QPointer<MnuMain> m_menu;
     QPointer<WndStatistics> m_mainWindow;
-    QPointer<clWndAbout> m_about;
     SingleWindow<WndSettings> m_settingsWindow;
+    SingleWindow<clWndAbout> m_about;
     std::unique_ptr<GenerationRoad> m_road;
 };

@@ -53,6 +53,8 @@ QString MessageBoxPrompt::chooseOpenFile(const QString& filter, const QString& i
 
 QString MessageBoxPrompt::chooseOpenFileTitled(const QString& title, const QString& filter, const QString& initialDir)
 {
+    if (m_app.Flag_CmdQuit)
+        return m_console.chooseOpenFileTitled(title, filter, initialDir);
     return QFileDialog::getOpenFileName(dialogParent(), title, initialDir, filter);
 }
 

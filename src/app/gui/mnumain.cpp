@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <type_traits>
+
 namespace {
 
 // The Edit items act on the focused text control when nothing else takes them.
@@ -18,16 +20,6 @@ bool editFocusedText(const QString& item)
         return false;
     if (auto* combo = qobject_cast<QComboBox*>(focus))
         focus = combo->lineEdit();
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (item == QLatin1String("EditUndo")) line->undo();
-        else if (item == QLatin1String("EditCut")) line->cut();
-        else if (item == QLatin1String("EditCopy")) line->copy();
-        else if (item == QLatin1String("EditPaste")) line->paste();
-        else if (item == QLatin1String("EditClear")) { if (!line->isReadOnly()) line->del(); }
-        else if (item == QLatin1String("EditSelectAll")) line->selectAll();
-        else return false;
-        return true;
-    }
     auto apply = [&item](auto* edit) {
         if (item == QLatin1String("EditUndo")) edit->undo();
         else if (item == QLatin1String("EditCut")) edit->cut();
@@ -35,15 +27,21 @@ bool editFocusedText(const QString& item)
         else if (item == QLatin1String("EditPaste")) edit->paste();
         else if (item == QLatin1String("EditClear")) {
             if (!edit->isReadOnly()) {
-                QTextCursor cursor = edit->textCursor();
-                cursor.removeSelectedText();
-                edit->setTextCursor(cursor);
+                if constexpr (std::is_same_v<decltype(edit), QLineEdit*>) {
+                    edit->del();
+                } else {
+                    QTextCursor cursor = edit->textCursor();
+                    cursor.removeSelectedText();
+                    edit->setTextCursor(cursor);
+                }
             }
         }
         else if (item == QLatin1String("EditSelectAll")) edit->selectAll();
         else return false;
         return true;
     };
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        return apply(line);
     if (auto* text = qobject_cast<QTextEdit*>(focus))
         return apply(text);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))

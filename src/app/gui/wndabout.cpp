@@ -3,6 +3,7 @@
 #include "app/gui/uritext.h"
 #include "model/hosts.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
@@ -225,6 +226,12 @@ QString clWndAbout::SttLinkWebpage_InitURI() const
 QString clWndAbout::SttLinkMailSupport_InitURI() const
 {
     return QStringLiteral("mailto:") + QString::fromLatin1(Hosts::MakerSupportMail);
+}
+
+void clWndAbout::closeEvent(QCloseEvent* e)
+{
+    m_closed = true;
+    QWidget::closeEvent(e);
 }
 
 void clWndAbout::paintEvent(QPaintEvent*)

@@ -26,8 +26,12 @@ public:
     // The backdrop picture, drawn once and kept for the rest of the run.
     static const QImage& Backdrop();
 
+    // Closed windows wait for the event loop to delete them.
+    bool isClosed() const { return m_closed; }
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Layout();
@@ -36,4 +40,5 @@ private:
     clURIText* m_linkWebpage = nullptr;
     clURIText* m_linkMailSupport = nullptr;
     QLabel* m_version = nullptr;
+    bool m_closed = false;
 };
