@@ -152,11 +152,13 @@ TEST(MessagePrompt, QuitRunsNeverWaitForAClick)
     prompt.message(QStringLiteral("Settings file is damaged"), Prompt::Icon::Warning);
     EXPECT_FALSE(prompt.askYesNo(QStringLiteral("Import an older file?")));
     EXPECT_TRUE(prompt.chooseOpenFile(QStringLiteral("text/prefs (*.pref *.ini *.conf)")).isEmpty());
+    EXPECT_TRUE(prompt.chooseSaveFile(QStringLiteral("finds.csv")).isEmpty());
+    EXPECT_EQ(dialogs, 0);
+    // The import dialog alone still opens: a command-line run takes its finds file from it.
     EXPECT_TRUE(prompt.chooseOpenFileTitled(QStringLiteral("Select GPX file"), QStringLiteral("GPX (*.gpx)"),
                                             QString())
                     .isEmpty());
-    EXPECT_TRUE(prompt.chooseSaveFile(QStringLiteral("finds.csv")).isEmpty());
-    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(dialogs, 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Settings file is damaged"), std::string::npos);
     EXPECT_NE(err.find("Import an older file?"), std::string::npos);

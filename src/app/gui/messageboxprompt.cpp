@@ -53,8 +53,7 @@ QString MessageBoxPrompt::chooseOpenFile(const QString& filter, const QString& i
 
 QString MessageBoxPrompt::chooseOpenFileTitled(const QString& title, const QString& filter, const QString& initialDir)
 {
-    if (m_app.Flag_CmdQuit)
-        return m_console.chooseOpenFileTitled(title, filter, initialDir);
+    // Shown in "--quit" runs too: the import dialog is where a command-line run takes its file from.
     return QFileDialog::getOpenFileName(dialogParent(), title, initialDir, filter);
 }
 
