@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
@@ -87,10 +89,8 @@ TEST(Screens, PreviewShowsTheRenderedPageOfAnImportedFile)
     keep(w->grab().toImage(), "preview-source.png");
 }
 
-TEST(Screens, PreferencesDialog)
+TEST(Screens, PreferencesDialogShowsEveryCaptionWhole)
 {
-    if (qEnvironmentVariableIsEmpty("CACHELEDGER_SCREENSHOT_DIR"))
-        GTEST_SKIP() << "only takes a picture";
     AppState app;
     Settings settings;
     settings.Settings_Set_Boolean(0, QStringLiteral("UpdateCheck"), true);
@@ -107,6 +107,21 @@ TEST(Screens, PreferencesDialog)
     const QImage shot = w->grab().toImage();
     keep(shot, "preferences.png");
     EXPECT_FALSE(shot.isNull());
+    // Every caption fits its control, so no text is cut off in the window.
+    int captions = 0;
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && !b->text().isEmpty()) {
+            ++captions;
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        }
+    }
+    for (const QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->isVisible() && !l->text().isEmpty() && !l->wordWrap()) {
+            ++captions;
+            EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
+        }
+    }
+    EXPECT_GE(captions, 8) << "the dialog's captions were looked at";
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
