@@ -71,11 +71,12 @@ inline QStringList pageLines(const QString& text)
     return lines;
 }
 
-// A golden page: stored with LF line ends, compared with CR LF after every line.
-// "{WEB}" stands for the maker's web host and "{IMAGES}" for the default image prefix.
-inline QString golden(const QString& name)
+// A golden file of a fixture folder: stored with LF line ends, compared with CR LF
+// after every line. "{WEB}" stands for the maker's web host and "{IMAGES}" for the
+// default image prefix.
+inline QString goldenIn(const QString& folder, const QString& name)
 {
-    QFile file(QStringLiteral(CACHELEDGER_FIXTURES "/page/") + name);
+    QFile file(QStringLiteral(CACHELEDGER_FIXTURES "/") + folder + u'/' + name);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "missing golden file " << name.toStdString();
         return QString();
@@ -86,6 +87,12 @@ inline QString golden(const QString& name)
     text.replace(QLatin1String("{WEB}"), QLatin1String(Hosts::MakerWebHost));
     text.replace(QLatin1String("{IMAGES}"), Page::DefaultImagePrefix());
     return text;
+}
+
+// A golden page of the page assembly's fixtures.
+inline QString golden(const QString& name)
+{
+    return goldenIn(QStringLiteral("page"), name);
 }
 
 #define EXPECT_PAGE(actual, goldenName) EXPECT_EQ((actual).toStdString(), golden(goldenName).toStdString())

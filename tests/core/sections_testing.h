@@ -99,16 +99,7 @@ struct SectionFixture : PageFixture {
 
 inline QString sectionGolden(const QString& name)
 {
-    QFile file(QStringLiteral(CACHELEDGER_FIXTURES "/sections/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "missing golden file " << name.toStdString();
-        return QString();
-    }
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(u'\r');
-    text.replace(u'\n', QLatin1String("\r\n"));
-    text.replace(QLatin1String("{IMAGES}"), Page::DefaultImagePrefix());
-    return text;
+    return goldenIn(QStringLiteral("sections"), name);
 }
 
 #define EXPECT_SECTION(actual, goldenName) \

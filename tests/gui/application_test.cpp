@@ -2,7 +2,7 @@
 #include "app/core/exitcodes.h"
 #include "app/gui/application.h"
 #include "app/gui/messageboxprompt.h"
-#include "gui_testing.h"
+#include "shell_harness.h"
 
 #include "../core/settings_testing.h"
 #include "../core/shell_testing.h"
@@ -17,22 +17,6 @@
 
 namespace {
 
-struct Shell {
-    QTemporaryDir work;
-    ScriptedPrompt prompt;
-    MemorySecretStore secrets;
-    RecordingUrlOpener opener;
-    std::unique_ptr<Application> app;
-
-    explicit Shell(QStringList arguments = {})
-    {
-        App::StartupEnvironment env;
-        env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
-        env.workingFolder = work.path();
-        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener});
-    }
-    QString iniPath() const { return work.filePath(QStringLiteral("CacheLedger.ini")); }
-};
 
 int countAboutWindows()
 {

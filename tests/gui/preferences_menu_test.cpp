@@ -1,27 +1,16 @@
-#include "app/gui/application.h"
-#include "gui_testing.h"
-
-#include "../core/settings_testing.h"
-#include "../core/shell_testing.h"
+#include "shell_harness.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 TEST(Application, PreferencesItemShowsOneDialogThatEditsTheLiveSettings)
 {
-    QTemporaryDir work;
-    ScriptedPrompt prompt;
-    prompt.answers = {false};
-    MemorySecretStore secrets;
-    RecordingUrlOpener opener;
-    App::StartupEnvironment env;
-    env.arguments = QStringList{QStringLiteral("cacheledger")};
-    env.workingFolder = work.path();
-    Application app(env, ApplicationServices{&prompt, &secrets, &opener});
+    Shell shell;
+    shell.prompt.answers = {false};
+    Application& app = *shell.app;
     app.Event_Open();
 
     EXPECT_EQ(app.settingsWindow(), nullptr);

@@ -4,7 +4,7 @@
 
 #include "app/core/exitcodes.h"
 #include "app/gui/application.h"
-#include "gui_testing.h"
+#include "shell_harness.h"
 #include "page/pagedocument.h"
 #include "preview_testing.h"
 
@@ -26,22 +26,6 @@ namespace {
 
 const QString kFinds = QStringLiteral(CACHELEDGER_FIXTURES "/gpx/myfinds_10.gpx");
 
-struct Shell {
-    QTemporaryDir work;
-    ScriptedPrompt prompt;
-    MemorySecretStore secrets;
-    RecordingUrlOpener opener;
-    std::unique_ptr<Application> app;
-
-    explicit Shell(QStringList arguments = {}, QString folder = QString())
-    {
-        App::StartupEnvironment env;
-        env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
-        env.workingFolder = folder.isEmpty() ? work.path() : folder;
-        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener});
-    }
-    QString path(const char* name) const { return work.filePath(QLatin1String(name)); }
-};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

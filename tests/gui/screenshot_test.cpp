@@ -3,7 +3,7 @@
 // kept there as preview.png and preferences.png.
 
 #include "app/gui/application.h"
-#include "gui_testing.h"
+#include "shell_harness.h"
 #include "model/appstate.h"
 #include "settings/settings.h"
 #include "windows/wndpreview.h"
@@ -20,7 +20,6 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QWebEngineView>
 
 #include <memory>
@@ -56,16 +55,10 @@ int inkedPixels(const QImage& image, const QRect& region)
 
 TEST(Screens, PreviewShowsTheRenderedPageOfAnImportedFile)
 {
-    QTemporaryDir work;
-    ScriptedPrompt prompt;
-    prompt.answers = {false};
-    prompt.files = {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/myfinds_10.gpx")};
-    MemorySecretStore secrets;
-    RecordingUrlOpener opener;
-    App::StartupEnvironment env;
-    env.arguments = QStringList{QStringLiteral("cacheledger")};
-    env.workingFolder = work.path();
-    Application app(env, ApplicationServices{&prompt, &secrets, &opener});
+    Shell shell;
+    shell.prompt.answers = {false};
+    shell.prompt.files = {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/myfinds_10.gpx")};
+    Application& app = *shell.app;
     app.Event_Open();
     ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuImportGPX")));
     ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuGenerateStats")));

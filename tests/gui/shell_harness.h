@@ -1,0 +1,32 @@
+#pragma once
+// The whole application built on scripted services in a temporary working folder,
+// for tests that drive it through its menus.
+
+#include "app/gui/application.h"
+#include "gui_testing.h"
+
+#include "../core/settings_testing.h"
+#include "../core/shell_testing.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+struct Shell {
+    QTemporaryDir work;
+    ScriptedPrompt prompt;
+    MemorySecretStore secrets;
+    RecordingUrlOpener opener;
+    std::unique_ptr<Application> app;
+
+    explicit Shell(QStringList arguments = {}, QString folder = QString())
+    {
+        App::StartupEnvironment env;
+        env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
+        env.workingFolder = folder.isEmpty() ? work.path() : folder;
+        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener});
+    }
+    QString path(const char* name) const { return work.filePath(QLatin1String(name)); }
+    QString iniPath() const { return work.filePath(QStringLiteral("CacheLedger.ini")); }
+};
