@@ -2,6 +2,7 @@
 
 #include "page/fileinclude.h"
 #include "page/freetext.h"
+#include "sections/calendarsections.h"
 #include "sections/distributionsections.h"
 #include "sections/timesections.h"
 
@@ -47,6 +48,7 @@ const SectionRegistry& SectionRegistry::standard()
         Page::registerFileIncludeSection(r);
         Sections::registerTimeSections(r);
         Sections::registerDistributionSections(r);
+        Sections::registerCalendarSections(r);
         return r;
     }();
     return registry;
