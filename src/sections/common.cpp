@@ -130,16 +130,21 @@ QString emptyColumnCell(int width)
 QString verticalBarCell(const PageContext& page, bool images, int width, qint64 count,
                         const QString& colour, qint64 height)
 {
+    return verticalBarCell(page, images, width, countText(count), colour, height);
+}
+
+QString verticalBarCell(const PageContext& page, bool images, int width, const QString& value,
+                        const QString& colour, qint64 height)
+{
     const QString w = countText(width);
-    const QString n = countText(count);
     QString cell = QStringLiteral("<td style='width: ") + w + QStringLiteral("px;vertical-align:bottom !important;'>")
-        + n + QStringLiteral("<br />");
+        + value + QStringLiteral("<br />");
     if (images) {
         cell += QStringLiteral("<img src='") + page.DomainPrefix() + QStringLiteral("bars/v_") + w
-            + QStringLiteral(".php?c=") + colour + QStringLiteral("' alt='") + n + QStringLiteral("' width='") + w
+            + QStringLiteral(".php?c=") + colour + QStringLiteral("' alt='") + value + QStringLiteral("' width='") + w
             + QStringLiteral("' height='") + countText(height) + QStringLiteral("' /></td>");
     } else {
-        cell += QStringLiteral("<div title='") + n + QStringLiteral("' style='background: #") + colour
+        cell += QStringLiteral("<div title='") + value + QStringLiteral("' style='background: #") + colour
             + QStringLiteral("; height: ") + countText(height) + QStringLiteral("px;'>&nbsp;</div></td>");
     }
     return cell;

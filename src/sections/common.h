@@ -74,6 +74,9 @@ QString emptyColumnCell(int width);
 // A vertical bar with its count above it (bars/v_<width>.php for image bars).
 QString verticalBarCell(const PageContext& page, bool images, int width, qint64 count,
                         const QString& colour, qint64 height);
+// The same with a value text of its own above the bar and as its hint ("2.5").
+QString verticalBarCell(const PageContext& page, bool images, int width, const QString& value,
+                        const QString& colour, qint64 height);
 // A caching-day cell under a chart: the number, or a small block hanging from the
 // top with the number inside; always a block, whatever the bar style.
 QString dayCell(int width, qint64 days, bool asGraph, const QString& colour, qint64 height);
