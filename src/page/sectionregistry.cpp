@@ -4,6 +4,7 @@
 #include "page/freetext.h"
 #include "sections/calendarsections.h"
 #include "sections/distributionsections.h"
+#include "sections/monthcharts.h"
 #include "sections/timesections.h"
 
 void SectionRegistry::add(const QString& name, Generator generator)
@@ -49,6 +50,7 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerTimeSections(r);
         Sections::registerDistributionSections(r);
         Sections::registerCalendarSections(r);
+        Sections::registerMonthCharts(r);
         return r;
     }();
     return registry;
