@@ -3,6 +3,7 @@
 #include "page/fileinclude.h"
 #include "page/freetext.h"
 #include "sections/distributionsections.h"
+#include "sections/specialcountries.h"
 #include "sections/timesections.h"
 
 void SectionRegistry::add(const QString& name, Generator generator)
@@ -47,6 +48,7 @@ const SectionRegistry& SectionRegistry::standard()
         Page::registerFileIncludeSection(r);
         Sections::registerTimeSections(r);
         Sections::registerDistributionSections(r);
+        Sections::registerSpecialCountrySection(r);
         return r;
     }();
     return registry;
