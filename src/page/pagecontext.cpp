@@ -1,5 +1,6 @@
 #include "page/pagecontext.h"
 
+#include "analysis/findqueries.h"
 #include "app/core/language.h"
 #include "model/appstate.h"
 #include "model/statisticsdata.h"
@@ -35,7 +36,7 @@ PageContext::PageContext(Settings& settings_, AppState& app_, StatisticsData& da
     , language(language_)
     , prompt(prompt_)
     , registry(&SectionRegistry::standard())
-    , sectionOrder(SectionRegistry::defaultOrder())
+    , sectionOrder(data_.SectionOrder.isEmpty() ? SectionRegistry::defaultOrder() : data_.SectionOrder)
     , clock(&monotonicMicroseconds)
 {
     m_sinceYield.start();
@@ -136,6 +137,13 @@ QString PageContext::dateFormat() const
 QString PageContext::dateText(const QDate& date) const
 {
     return Tools::Conv_DateToString(date, dateFormat());
+}
+
+const Analysis::CountryFinds& PageContext::countryFinds()
+{
+    if (!m_countryFinds)
+        m_countryFinds = std::make_shared<const Analysis::CountryFinds>(data);
+    return *m_countryFinds;
 }
 
 bool PageContext::commandLine() const

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,9 @@ struct StatisticsData;
 class clLanguage;
 class Prompt;
 class SectionRegistry;
+namespace Analysis {
+class CountryFinds;
+}
 
 // Placeholder values by bare name: {"NICKNAME", value} fills "#NICKNAME#".
 using PagePlaceholders = QList<std::pair<QString, QString>>;
@@ -36,7 +40,8 @@ public:
 
     // The generators by name; the standard set unless a caller brings its own.
     const SectionRegistry* registry;
-    // Section numbers in the user's order (the rows of the section list).
+    // Section numbers in the user's order: the data's section list, or the order of a
+    // fresh settings file while that is empty.
     QVector<int> sectionOrder;
     // The current text of a free-text section's text area when a window holds one;
     // without one the section's stored "Text" setting is used.
@@ -81,6 +86,10 @@ public:
     QString dateFormat() const;
     QString dateText(const QDate& date) const;
 
+    // --- Queries over the finds that stay valid for one generation.
+    // The finds grouped by country, gathered on first use.
+    const Analysis::CountryFinds& countryFinds();
+
     // True when the program was started with a command-line switch.
     bool commandLine() const;
 
@@ -89,4 +98,5 @@ public:
 
 private:
     QElapsedTimer m_sinceYield;
+    std::shared_ptr<const Analysis::CountryFinds> m_countryFinds;
 };

@@ -3,6 +3,8 @@
 // roles of a table, the bar cells and bar rows of the charts and distribution tables,
 // the share texts and the milestone predictions.
 
+#include "model/centroid.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -89,6 +91,7 @@ QString horizontalBarLine(const PageContext& page, bool images, const QString& h
 struct BarRow {
     QString name;       // written as given
     QString icon; // a Page::CacheTypeIconTag; empty for a row without an icon
+    bool nowrap = false; // the name cell keeps to one line also without an icon
     bool best = false;
     qint64 count = 0;
     qint64 whole = 0; // the whole of the share: all finds
@@ -147,6 +150,27 @@ QString matrixTotalCell(const TableColors& colors, int width, qint64 total, cons
 QString matrixGrandTotalCell(const MatrixColors& rule, qint64 total);
 // A blank cell in the subtitle background; no width for width 0.
 QString matrixBlankCell(const TableColors& colors, int width);
+
+// --- Find rows of the lists (special caches, oldest and hardest caches).
+
+// An entry cell opened centred: "<td style='background: #..; color: #..; text-align: center;'>".
+QString entryCellStart(const TableColors& colors);
+// The archived marker cell: a 16-pixel block, red titled "Cache is archived" or
+// green titled "Cache is active".
+QString archivedCell(const TableColors& colors, bool archived);
+// The centred cell with the find's cache code linked to the cache's page.
+QString cacheCodeCell(const PageContext& page, const TableColors& colors, quint32 find);
+// The left-aligned name cell: the flag and icon the section's options ask for, then
+// the cache name with its markup characters as entities.
+QString findNameCell(const PageContext& page, const TableColors& colors, quint8 section, quint32 find);
+
+// "<i>" + caption + " " + position + "</i>": the centroid line of a list, the
+// position in degrees and minutes. Leaves the position text in LanguageBuffer.
+QString centroidText(PageContext& page, const CacheLedger::Centroid::Position& centre);
+
+// "<i>" + the note on left-out virtual finds + "</i><br />", with their number in
+// it; empty for none.
+QString virtualFindsNote(PageContext& page, qint64 virtuals);
 
 // --- Predictions.
 
