@@ -1,7 +1,11 @@
 #pragma once
-// Where section 22 meets the state maps: the countries that have a map of their
-// states, each with its folder of state flags, the lookup of a state's region code
-// and the writer of its map rows. The map family provides the lookups and writers.
+// The state maps of section 22: for one special country, a map of the states in which
+// the user has finds, then a row with the optional centre of the finds, the count of
+// states visited and the optional list of states with their flags. Two families:
+// six maps drawn by scripts on the image server (Germany, Sweden, France, Austria,
+// the Czech Republic, the Netherlands) and two from the visited-regions service
+// (the United States, Canada). Section 22 finds a country's entry here: its folder
+// of state flags, the lookup of a state's region code and the drawer of its map.
 
 #include <QString>
 #include <QVector>
@@ -32,5 +36,17 @@ struct StateMapCountry {
 
 // The entry of a country, or nullptr for a country without a state map.
 const StateMapCountry* StateMapOf(const QString& country);
+
+// The drawers. Each appends two one-cell rows to the table that section 22 has
+// opened and returns the credit line for its closing row (empty for Austria, the
+// Czech Republic and the Netherlands).
+QString Section22_DrawStateMap_DE(PageContext& page, const StateList& states);
+QString Section22_DrawStateMap_SE(PageContext& page, const StateList& states);
+QString Section22_DrawStateMap_FR(PageContext& page, const StateList& states);
+QString Section22_DrawStateMap_AT(PageContext& page, const StateList& states);
+QString Section22_DrawStateMap_CZ(PageContext& page, const StateList& states);
+QString Section22_DrawStateMap_NL(PageContext& page, const StateList& states);
+QString Section22_DrawStateMap_US(PageContext& page, const StateList& states);
+QString Section22_DrawStateMap_CA(PageContext& page, const StateList& states);
 
 } // namespace Sections

@@ -91,7 +91,7 @@ TEST(SectionSpecialCountries, OnePartAloneAndCountryWithoutStates)
     const QString austria = writeCountry(f, QStringLiteral("AUSTRIA"));
     EXPECT_TRUE(austria.contains(QStringLiteral("multisection_countries_list")));
     EXPECT_FALSE(austria.contains(QStringLiteral("multisection_countries_map")));
-    EXPECT_TRUE(austria.contains(QStringLiteral("font-weight: bold; white-space: nowrap;'>Tirol</td>")));
+    EXPECT_TRUE(austria.contains(QStringLiteral("alt='ti'/>&nbsp;Tirol</td>")));
 
     // Every find without a state: one row, the no-state text, highlighted.
     SectionFixture g;

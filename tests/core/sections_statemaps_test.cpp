@@ -1,7 +1,8 @@
 // The state maps of section 22 and the region codes behind them.
 
 #include "sections/regioncodes.h"
-#include "sections/statemapdrawers.h"
+#include "sections/specialcountries.h"
+#include "sections/statemaps.h"
 #include "sections_testing.h"
 
 #include "model/tools.h"
@@ -11,10 +12,10 @@ using namespace Sections;
 
 namespace {
 
-StateRows rowsOf(const QString& country, std::initializer_list<std::pair<const char*, int>> rows,
+StateList rowsOf(const QString& country, std::initializer_list<std::pair<const char*, int>> rows,
                  qsizetype noStateIndex = -1)
 {
-    StateRows r;
+    StateList r;
     r.country = country;
     for (const auto& [name, count] : rows) {
         r.names << QString::fromUtf8(name);
@@ -57,7 +58,7 @@ QString flagItem(const SectionFixture& f, const QString& folder, const QString& 
 
 struct StateMapFixture : SectionFixture {
     QString credit;
-    QString draw(QString (*drawer)(PageContext&, const StateRows&), const StateRows& rows)
+    QString draw(QString (*drawer)(PageContext&, const StateList&), const StateList& rows)
     {
         return write([&](PageContext& p) { credit = drawer(p, rows); });
     }
@@ -157,7 +158,7 @@ TEST(StateMapScript, QueriesAndCountLines)
     StateMapFixture f;
 
     // The row without a state sets the scale but is neither on the map nor a state.
-    StateRows rows = rowsOf(QStringLiteral("Germany"), {{"", 12}, {"Bayern", 6}, {"Hessen", 3}}, 0);
+    StateList rows = rowsOf(QStringLiteral("Germany"), {{"", 12}, {"Bayern", 6}, {"Hessen", 3}}, 0);
     rows.names[0] = noState;
     QString html = f.draw(&Section22_DrawStateMap_DE, rows);
     EXPECT_EQ(mapQuery(html), QStringLiteral("s=BY-HE&p=50-25"));
@@ -207,7 +208,7 @@ TEST(StateMapScript, MembersDifferOnlyInTheirConstants)
 {
     StateMapFixture f;
     const struct {
-        QString (*drawer)(PageContext&, const StateRows&);
+        QString (*drawer)(PageContext&, const StateList&);
         const char* country;
         const char* state;
         const char* object;
@@ -240,7 +241,7 @@ TEST(StateMapScript, MembersDifferOnlyInTheirConstants)
 TEST(StateMapScript, ListAndFlagSwitches)
 {
     StateMapFixture f;
-    const StateRows rows = rowsOf(QStringLiteral("Germany"), {{"Bayern", 10}, {"Hessen", 2}});
+    const StateList rows = rowsOf(QStringLiteral("Germany"), {{"Bayern", 10}, {"Hessen", 2}});
     f.settings().Settings_Set_Boolean(22, QStringLiteral("ShowFlags"), false);
     QString html = f.draw(&Section22_DrawStateMap_DE, rows);
     EXPECT_EQ(stateList(html), QStringLiteral("<span style='white-space: nowrap;'>Bayern:10,</span> "
@@ -260,8 +261,12 @@ TEST(StateMapCentre, OnlyWithMapTypesAndQualifyingFinds)
     f.add({.date = QStringLiteral("2024-05-03"), .type = 7, .country = QStringLiteral("United States"),
            .latitude = 40.0, .longitude = -100.0});
     f.analyse(QDate(2026, 3, 10));
-    const StateRows germany = rowsOf(QStringLiteral("Germany"), {{"Bayern", 2}});
-    const StateRows states = rowsOf(QStringLiteral("United States"), {{"Kansas", 1}});
+    const QVector<quint32> germanFinds{0, 1};
+    const QVector<quint32> americanFinds{2};
+    StateList germany = rowsOf(QStringLiteral("Germany"), {{"Bayern", 2}});
+    germany.finds = &germanFinds;
+    StateList states = rowsOf(QStringLiteral("United States"), {{"Kansas", 1}});
+    states.finds = &americanFinds;
     f.settings().Settings_Set_Boolean(22, QStringLiteral("CalcMapCenter"), true);
 
     for (const char* type : {"EXTRA", "LIST"}) {
@@ -290,7 +295,7 @@ TEST(StateMapService, GoldenUnitedStates)
 {
     StateMapFixture f;
     Analysis::Init_States(f.data);
-    StateRows rows = rowsOf(QStringLiteral("United States"), {{"Texas", 3}, {"", 2}}, 1);
+    StateList rows = rowsOf(QStringLiteral("United States"), {{"Texas", 3}, {"", 2}}, 1);
     rows.names[1] = QStringLiteral("<i>-not specified-</i>");
     const QString html = f.draw(&Section22_DrawStateMap_US, rows);
     EXPECT_SECTION(html, "statemap_unitedstates.html");
@@ -329,10 +334,55 @@ TEST(StateMapService, CodeStringsAndShares)
                                        QStringLiteral("Quebec:4</span>")));
 
     // All 51 US regions: 100%.
-    StateRows all;
+    StateList all;
     for (int i = 1; i <= 51; ++i) {
         all.names << f.data.StateUSLong[size_t(i)];
         all.counts << 1;
     }
     EXPECT_TRUE(countLine(f.draw(&Section22_DrawStateMap_US, all)).endsWith(QStringLiteral("(100%).")));
+}
+
+// --- Section 22 draws the map of every country that has one.
+
+TEST(StateMapSeam, EveryCountryHasItsDrawer)
+{
+    const struct {
+        const char* country;
+        QString (*drawer)(PageContext&, const StateList&);
+        const char* folder;
+    } countries[] = {
+        {"Germany", &Section22_DrawStateMap_DE, "stateflags/de/20x12/"},
+        {"Sweden", &Section22_DrawStateMap_SE, "stateflags/se/20x12/"},
+        {"France", &Section22_DrawStateMap_FR, "stateflags/fr/20x12/"},
+        {"Austria", &Section22_DrawStateMap_AT, "stateflags/at/20x12/"},
+        {"Czech Republic", &Section22_DrawStateMap_CZ, "stateflags/cz/20x12/"},
+        {"Netherlands", &Section22_DrawStateMap_NL, "stateflags/nl/20x12/"},
+        {"United States", &Section22_DrawStateMap_US, "stateflags/us/20x12/"},
+        {"Canada", &Section22_DrawStateMap_CA, "stateflags/ca/20x12/"},
+    };
+    for (const auto& c : countries) {
+        const StateMapCountry* entry = StateMapOf(QString::fromLatin1(c.country).toUpper());
+        ASSERT_NE(entry, nullptr) << c.country;
+        EXPECT_EQ(entry->drawMap, c.drawer) << c.country;
+        EXPECT_EQ(QString::fromUtf16(entry->flagFolder), QLatin1String(c.folder));
+    }
+    EXPECT_EQ(StateMapOf(QStringLiteral("Italy")), nullptr);
+}
+
+TEST(StateMapSeam, SectionTwentyTwoDrawsTheUnitedStates)
+{
+    SectionFixture f;
+    Analysis::Init_States(f.data);
+    for (const char* state : {"Texas", "Alaska", "Texas"}) {
+        f.add({.date = QStringLiteral("2024-05-01"), .country = QStringLiteral("United States")});
+        f.data.ArrayFoundState[f.data.CountFounds - 1] = QLatin1String(state);
+    }
+    f.analyse(QDate(2026, 3, 10));
+    f.app().SpecialCountries_AddEntry(QStringLiteral("United States"), false, true);
+    f.page.LanguageQuery(QStringLiteral("Copy_Map_World66"));
+    const QString credit = f.page.LanguageBuffer();
+    const QString html = f.write([](PageContext& page) { Section22_SpecialCountries(page, QStringLiteral("United States")); });
+    // Alphabetical rows: Alaska, Texas.
+    EXPECT_EQ(visited(html), QStringLiteral("AKTX"));
+    EXPECT_TRUE(html.contains(QStringLiteral("<hr /><i>") + credit + QStringLiteral("</i></td></tr>")));
 }
