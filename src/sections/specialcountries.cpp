@@ -168,7 +168,6 @@ void writeListPart(PageContext& page, const CountryStates& c)
         row.count = n;
         row.whole = c.countryFinds;
         row.barWidth = barWidth(n, scale);
-        row.barColour = row.best ? colors.barFirst : colors.barDefault;
         writeBarRow(page, colors, images, row);
         page.yield();
     }

@@ -1,0 +1,29 @@
+// The one place that knows every family of section generators: the page asks the
+// registry by name and includes none of them.
+
+#include "page/fileinclude.h"
+#include "page/freetext.h"
+#include "page/sectionregistry.h"
+#include "sections/calendarsections.h"
+#include "sections/distributionsections.h"
+#include "sections/milestones.h"
+#include "sections/monthcharts.h"
+#include "sections/specialcountries.h"
+#include "sections/timesections.h"
+
+const SectionRegistry& SectionRegistry::standard()
+{
+    static const SectionRegistry registry = [] {
+        SectionRegistry r;
+        Page::registerFreeTextSections(r);
+        Page::registerFileIncludeSection(r);
+        Sections::registerTimeSections(r);
+        Sections::registerMilestoneSection(r);
+        Sections::registerDistributionSections(r);
+        Sections::registerSpecialCountrySection(r);
+        Sections::registerCalendarSections(r);
+        Sections::registerMonthCharts(r);
+        return r;
+    }();
+    return registry;
+}
