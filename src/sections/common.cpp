@@ -188,11 +188,12 @@ void writeChartHead(PageContext& page, const TableColors& colors, int columns, c
                            + QStringLiteral("'><b>") + title + QStringLiteral("</b></td></tr>"));
 }
 
-void writeBarRowOpening(PageContext& page, const TableColors& colors)
+void writeBarRowOpening(PageContext& page, const TableColors& colors, bool spacer)
 {
     page.Statistic_AddLine(QStringLiteral("<tr align='center' valign='bottom' style='font-size: 10px; color: #")
                            + colors.defaultText + QStringLiteral("; text-align: center;'>"));
-    page.Statistic_AddLine(u"<td>&nbsp;<br /><div style='height: 100px;'>&nbsp;</div></td>");
+    if (spacer)
+        page.Statistic_AddLine(u"<td>&nbsp;<br /><div style='height: 100px;'>&nbsp;</div></td>");
 }
 
 QString markRowOpening(const TableColors& colors)
@@ -321,16 +322,22 @@ qint64 barWidth(qint64 count, double scale)
 
 // --- Count matrices.
 
-MatrixColors::MatrixColors(const PageContext& page, bool gradient, qint64 largest, quint32 finds)
-    : m_gradient(gradient)
+MatrixColors::MatrixColors(const TableColors& colors, bool gradient, qint64 largest, quint32 finds)
+    : m_colors(colors)
+    , m_gradient(gradient)
     , m_largest(largest)
     , m_tenth(double(finds) / 10.0)
-    , m_first{page.Get_Color(u"B_BarFirst"), page.Get_Color(u"T_BarFirst")}
-    , m_second{page.Get_Color(u"B_BarSecond"), page.Get_Color(u"T_BarSecond")}
-    , m_default{page.Get_Color(u"B_BarDefault"), page.Get_Color(u"T_BarDefault")}
-    , m_gradientBack{page.Get_Color(u"B_GradientStart"), page.Get_Color(u"B_GradientEnd")}
-    , m_gradientText{page.Get_Color(u"T_GradientStart"), page.Get_Color(u"T_GradientEnd")}
 {
+}
+
+CellColors MatrixColors::first() const
+{
+    return {m_colors.barFirst, m_colors.barFirstText};
+}
+
+CellColors MatrixColors::second() const
+{
+    return {m_colors.barSecond, m_colors.barSecondText};
 }
 
 CellColors MatrixColors::of(qint64 count) const
@@ -338,25 +345,23 @@ CellColors MatrixColors::of(qint64 count) const
     if (m_gradient) {
         constexpr int kSteps = 250;
         // Only counts above 0 come here, so the largest is at least 1.
-        const qint64 position = std::clamp<qint64>(
-            roundHalfAway(double(kSteps) / double(std::max<qint64>(m_largest, 1)) * double(count)), 0, kSteps);
-        return {PageContext::Calc_Gradient(m_gradientBack[0], m_gradientBack[1], kSteps, quint16(position)),
-                PageContext::Calc_Gradient(m_gradientText[0], m_gradientText[1], kSteps, quint16(position))};
+        const quint16 position = quint16(std::clamp<qint64>(
+            roundHalfAway(double(kSteps) / double(std::max<qint64>(m_largest, 1)) * double(count)), 0, kSteps));
+        return {m_colors.gradientBack(kSteps, position), m_colors.gradientText(kSteps, position)};
     }
     if (count == m_largest)
-        return m_first;
+        return first();
     if (double(count) >= m_tenth)
-        return m_second;
-    return m_default;
+        return second();
+    return {m_colors.barDefault, m_colors.barDefaultText};
 }
 
 QString matrixCountCell(const TableColors& colors, const MatrixColors& rule, qint64 count, int width)
 {
     const QString w = countText(width);
-    if (count == 0) {
-        return QStringLiteral("<td style='background: #") + colors.entryBack + QStringLiteral("; color: #")
-            + colors.entryText + QStringLiteral(";' width='") + w + QStringLiteral("' align='center'>&nbsp;</td>");
-    }
+    if (count == 0)
+        return QStringLiteral("<td style='") + colors.entryStyle() + QStringLiteral(";' width='") + w
+            + QStringLiteral("' align='center'>&nbsp;</td>");
     const CellColors c = rule.of(count);
     return QStringLiteral("<td style='font-size: 11px; background: #") + c.back + QStringLiteral("; color: #")
         + c.text + QStringLiteral(";' width='") + w + QStringLiteral("' align='center'>") + countText(count)
@@ -365,8 +370,7 @@ QString matrixCountCell(const TableColors& colors, const MatrixColors& rule, qin
 
 QString matrixDashCell(const TableColors& colors, int width)
 {
-    return QStringLiteral("<td style='background: #") + colors.subtitleBack + QStringLiteral("; color: #")
-        + colors.subtitleText + QStringLiteral(";' width='") + countText(width)
+    return QStringLiteral("<td style='") + colors.subtitleStyle() + QStringLiteral(";' width='") + countText(width)
         + QStringLiteral("' align='center'>-</td>");
 }
 
@@ -379,8 +383,8 @@ QString widthAttribute(int width)
 
 QString boldSubtitleStyle(const TableColors& colors)
 {
-    return QStringLiteral("<td style='font-size: 11px; background: #") + colors.subtitleBack
-        + QStringLiteral("; color: #") + colors.subtitleText + QStringLiteral("; font-weight: bold;");
+    return QStringLiteral("<td style='font-size: 11px; ") + colors.subtitleStyle()
+        + QStringLiteral("; font-weight: bold;");
 }
 
 } // namespace
@@ -411,6 +415,18 @@ QString matrixBlankCell(const TableColors& colors, int width)
 {
     return QStringLiteral("<td style='background: #") + colors.subtitleBack + QStringLiteral(";'")
         + widthAttribute(width) + QStringLiteral(">&nbsp;</td>");
+}
+
+QString matrixCaptionRow(const TableColors& colors, int columns, const QString& caption)
+{
+    return QStringLiteral("<tr><td style='") + colors.subtitleStyle() + QStringLiteral("; font-weight: bold;' colspan='")
+        + countText(columns) + QStringLiteral("' align='center'>") + caption + QStringLiteral("</td></tr>");
+}
+
+QString matrixFooterOpening(const TableColors& colors, int columns)
+{
+    return QStringLiteral("<tr><td colspan='") + countText(columns) + QStringLiteral("' style='font-size: 11px; ")
+        + colors.entryStyle() + QStringLiteral("; text-align: center;'>");
 }
 
 // --- Find rows of the lists.

@@ -101,9 +101,9 @@ void nextSideBySide(PageContext& page);
 // "<table align='center' border='0' cellpadding='0' cellspacing='1'>", then the title
 // in bold in the subtitle colours.
 void writeChartHead(PageContext& page, const TableColors& colors, int columns, const QString& title);
-// The opening of the row of bars, in small text of the default colour, and its
-// 100-pixel spacer cell: two lines.
-void writeBarRowOpening(PageContext& page, const TableColors& colors);
+// The opening of the row of bars, in small text of the default colour, and, unless
+// `spacer` is off, its 100-pixel spacer cell: two lines.
+void writeBarRowOpening(PageContext& page, const TableColors& colors, bool spacer = true);
 // The opening of a label row under a chart, in the mark colours (one line, returned).
 QString markRowOpening(const TableColors& colors);
 
@@ -171,19 +171,19 @@ struct CellColors {
 // of all finds the second, the rest the default ones.
 class MatrixColors {
 public:
-    MatrixColors(const PageContext& page, bool gradient, qint64 largest, quint32 finds);
+    // The roles come from `colors`, which must outlive the rule.
+    MatrixColors(const TableColors& colors, bool gradient, qint64 largest, quint32 finds);
     // The colours of a count above 0 and at most the largest.
     CellColors of(qint64 count) const;
-    // The second bar colours, which mark the largest totals.
-    CellColors second() const { return m_second; }
-    CellColors first() const { return m_first; }
+    // The first bar colours (the grand total) and the second (the largest totals).
+    CellColors first() const;
+    CellColors second() const;
 
 private:
+    const TableColors& m_colors;
     bool m_gradient;
     qint64 m_largest;
     double m_tenth;
-    CellColors m_first, m_second, m_default;
-    QString m_gradientBack[2], m_gradientText[2];
 };
 
 // A count cell of a matrix: "&nbsp;" in the entry colours for 0, else the count in
@@ -201,6 +201,10 @@ QString matrixTotalCell(const TableColors& colors, int width, qint64 total, cons
 QString matrixGrandTotalCell(const MatrixColors& rule, qint64 total);
 // A blank cell in the subtitle background; no width for width 0.
 QString matrixBlankCell(const TableColors& colors, int width);
+// The caption row over `columns` columns, bold in the subtitle colours.
+QString matrixCaptionRow(const TableColors& colors, int columns, const QString& caption);
+// The opening of the footer row under a matrix, as footerOpening at 11 px.
+QString matrixFooterOpening(const TableColors& colors, int columns);
 
 // --- Find rows of the lists (special caches, oldest and hardest caches).
 

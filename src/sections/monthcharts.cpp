@@ -96,10 +96,7 @@ void writeChart(PageContext& page, const MonthChart& chart)
     page.LanguageQuery(QLatin1String(chart.titleKey));
     page.Statistic_SectionHeader(QStringLiteral("finds_per_month"), page.LanguageBuffer(), 750);
     page.Statistic_AddLine(u"<table width='750' border='0' cellpadding='0' cellspacing='1'>");
-    page.Statistic_AddLine(QStringLiteral("<tr align='center' valign='bottom' style='font-size: 10px; color: #")
-                           + colors.defaultText + QStringLiteral("; text-align: center;'>"));
-    if (chart.leadingCells)
-        page.Statistic_AddLine(u"<td>&nbsp;<br /><div style='height: 100px;'>&nbsp;</div></td>");
+    writeBarRowOpening(page, colors, chart.leadingCells);
     for (double v : values) {
         if (v > 0.0) {
             const QString& colour = v == largest ? colors.barFirst : colors.barDefault;
@@ -109,16 +106,13 @@ void writeChart(PageContext& page, const MonthChart& chart)
             page.Statistic_AddLine(emptyColumnCell(20));
         }
     }
-    page.Statistic_AddLine(QStringLiteral("</tr><tr style='background: #") + colors.markBack
-                           + QStringLiteral("; color: #") + colors.markText
-                           + QStringLiteral("; font-size: 10px; text-align: center;'>"));
+    page.Statistic_AddLine(QStringLiteral("</tr>") + markRowOpening(colors));
     if (chart.leadingCells)
         page.Statistic_AddLine(u"<td>&nbsp;</td>");
     page.LanguageQuery(QStringLiteral("Sec10MonthList"));
     page.Statistic_AddLine(page.LanguageBuffer() + page.LanguageBuffer() + page.LanguageBuffer());
     page.Statistic_AddLine(u"</tr>");
-    page.Statistic_AddLine(QStringLiteral("<tr style='background: #") + colors.subtitleBack
-                           + QStringLiteral("; color: #") + colors.subtitleText
+    page.Statistic_AddLine(QStringLiteral("<tr style='") + colors.subtitleStyle()
                            + QStringLiteral("; font-size: 10px; text-align: center;'>"));
     if (chart.leadingCells)
         page.Statistic_AddLine(u"<td>&nbsp;</td>");

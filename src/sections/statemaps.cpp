@@ -85,8 +85,7 @@ const ServiceMap kCanada{{u"Canada", &codeCA, 13, u"stateflags/ca/20x12/", kFlag
 
 QString entryCellOpening(const TableColors& colors)
 {
-    return QStringLiteral("background: #") + colors.entryBack + QStringLiteral("; color: #") + colors.entryText
-        + QStringLiteral("; text-align: center;'>");
+    return colors.entryStyle() + QStringLiteral("; text-align: center;'>");
 }
 
 // The second row: the centre line, the count line and the list of states.
@@ -108,22 +107,21 @@ void writeFooterRow(PageContext& page, const TableColors& colors, const StateFoo
     const qint64 rowCount = rows.names.size();
     // Names without a code count as states; the row without a state does not.
     const qint64 states = rows.noStateIndex == -1 ? rowCount : rowCount - 1;
-    const QString nickname = Tools::Conv_StringToHTML(page.app.GCNickname, true);
     if (states == 1) {
         page.LanguageQueryPlural(QStringLiteral("Sec55Footer1"));
         page.LanguageReplace({
-            {QStringLiteral("NICKNAME"), nickname},
+            page.nicknameValue(),
             {QStringLiteral("PERCENT"), percentText(1, footer.regions, true)},
         });
     } else {
         page.LanguageQueryPlural(QStringLiteral("Sec55Footer2"));
         page.LanguageReplace({
-            {QStringLiteral("NICKNAME"), nickname},
+            page.nicknameValue(),
             {QStringLiteral("COUNT"), countText(states)},
             {QStringLiteral("PERCENT"), percentText(states, footer.regions, true)},
         });
     }
-    page.Statistic_AddLine(QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("</i><br />"));
+    page.Statistic_AddLine(noteLine(page.LanguageBuffer()));
 
     if (settings.Settings_Get_Boolean(kSection, QStringLiteral("ShowStatesBelowMap"))) {
         const bool flags = settings.Settings_Get_Boolean(kSection, QStringLiteral("ShowFlags"));
