@@ -3,6 +3,7 @@
 #include "page/fileinclude.h"
 #include "page/freetext.h"
 #include "sections/distributionsections.h"
+#include "sections/ratingsection.h"
 #include "sections/specialcountries.h"
 #include "sections/timesections.h"
 #include "settings/settings.h"
@@ -52,6 +53,7 @@ const SectionRegistry& SectionRegistry::standard()
         Page::registerFileIncludeSection(r);
         Sections::registerTimeSections(r);
         Sections::registerDistributionSections(r);
+        Sections::registerRatingSection(r);
         Sections::registerSpecialCountrySection(r);
         return r;
     }();
