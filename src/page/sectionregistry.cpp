@@ -3,6 +3,7 @@
 #include "page/fileinclude.h"
 #include "page/freetext.h"
 #include "sections/distributionsections.h"
+#include "sections/oldesthardest.h"
 #include "sections/ratingsection.h"
 #include "sections/specialcountries.h"
 #include "sections/timesections.h"
@@ -55,6 +56,7 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerDistributionSections(r);
         Sections::registerRatingSection(r);
         Sections::registerSpecialCountrySection(r);
+        Sections::registerOldestHardestSections(r);
         return r;
     }();
     return registry;
