@@ -2,6 +2,7 @@
 
 #include "page/fileinclude.h"
 #include "page/freetext.h"
+#include "sections/countrymaps.h"
 #include "sections/distributionsections.h"
 #include "sections/oldesthardest.h"
 #include "sections/ratingsection.h"
@@ -54,6 +55,7 @@ const SectionRegistry& SectionRegistry::standard()
         Page::registerFileIncludeSection(r);
         Sections::registerTimeSections(r);
         Sections::registerDistributionSections(r);
+        Sections::registerCountryMapSections(r);
         Sections::registerRatingSection(r);
         Sections::registerSpecialCountrySection(r);
         Sections::registerOldestHardestSections(r);
