@@ -6,6 +6,7 @@
 #include "sections/distributionsections.h"
 #include "sections/oldesthardest.h"
 #include "sections/ratingsection.h"
+#include "sections/specialcaches.h"
 #include "sections/specialcountries.h"
 #include "sections/timesections.h"
 #include "settings/settings.h"
@@ -56,6 +57,7 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerTimeSections(r);
         Sections::registerDistributionSections(r);
         Sections::registerCountryMapSections(r);
+        Sections::registerSpecialCacheSection(r);
         Sections::registerRatingSection(r);
         Sections::registerSpecialCountrySection(r);
         Sections::registerOldestHardestSections(r);
