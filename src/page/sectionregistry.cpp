@@ -9,6 +9,7 @@
 #include "sections/specialcaches.h"
 #include "sections/specialcountries.h"
 #include "sections/timesections.h"
+#include "sections/usermaps.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerDistributionSections(r);
         Sections::registerCountryMapSections(r);
         Sections::registerSpecialCacheSection(r);
+        Sections::registerUserMapSection(r);
         Sections::registerRatingSection(r);
         Sections::registerSpecialCountrySection(r);
         Sections::registerOldestHardestSections(r);
