@@ -78,8 +78,7 @@ void writeMap(PageContext& page, const MapKind& kind)
     page.LanguageQuery(QString::fromUtf16(kind.titleKey));
     page.Statistic_SectionHeader(QString::fromUtf16(kind.anchor), page.LanguageBuffer(), 750);
     const TableColors colors(page);
-    const QString entryStyle = QStringLiteral("background: #") + colors.entryBack + QStringLiteral("; color: #")
-        + colors.entryText + QStringLiteral("; text-align: center;'>");
+    const QString entryStyle = colors.entryStyle() + QStringLiteral("; text-align: center;'>");
     page.Statistic_AddLine(u"<table border='0' cellpadding='0' cellspacing='0' summary='' width='750' style='text-align: left;'>");
     page.Statistic_AddLine(QStringLiteral("<tr><td style='") + entryStyle);
     page.Statistic_AddLine(QStringLiteral("<img height='300' width='580' src='")
@@ -97,11 +96,11 @@ void writeMap(PageContext& page, const MapKind& kind)
     else
         page.LanguageQuery(key);
     page.LanguageReplace({
-        {QStringLiteral("NICKNAME"), Tools::Conv_StringToHTML(page.app.GCNickname, true)},
+        page.nicknameValue(),
         {QStringLiteral("COUNT"), countText(count)},
         {QStringLiteral("PERCENT"), percentText(count, kind.percentBase, true)},
     });
-    page.Statistic_AddLine(QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("</i><br />"));
+    page.Statistic_AddLine(noteLine(page.LanguageBuffer()));
 
     const bool showFlags = settings.Settings_Get_Boolean(kind.section, QStringLiteral("ShowFlags"));
     const bool showNames = settings.Settings_Get_Boolean(kind.section, QStringLiteral("ShowCountryNames"));
@@ -137,8 +136,8 @@ void writeMap(PageContext& page, const MapKind& kind)
     if (!settings.Settings_Get_Boolean(13, QStringLiteral("IncludeVirtual")) && data.CountVirtuals > 0)
         page.Statistic_AddLine(virtualFindsNote(page, data.CountVirtuals));
     page.LanguageQuery(QStringLiteral("Copy_Map_World66"));
-    page.Statistic_AddLine(QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("</i><br />"));
-    page.Statistic_AddLine(u"</td></tr></table><br /><br />");
+    page.Statistic_AddLine(noteLine(page.LanguageBuffer()));
+    page.Statistic_AddLine(closingLine());
 }
 
 } // namespace

@@ -48,8 +48,7 @@ public:
         m_page.LanguageReplace({{QStringLiteral("COUNT"), countText(limit)}});
         m_page.Statistic_SectionHeader(QStringLiteral("oldest_caches"), m_page.LanguageBuffer(), 750);
 
-        m_page.Statistic_AddLine(
-            u"<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'><tr>");
+        m_page.Statistic_AddLine(tableOpening(750, true));
         for (const char* key : oldest ? std::array{"Age", "Placed", "Found"} : std::array{"Points", "Difficulty", "Terrain"}) {
             m_page.LanguageQuery(QString::fromLatin1(key));
             m_page.Statistic_AddLine(headCell(m_colors, 100, "center", m_page.LanguageBuffer()));
@@ -59,8 +58,7 @@ public:
         m_page.LanguageQuery(QStringLiteral("Code"));
         m_page.Statistic_AddLine(headCell(m_colors, 80, "center", m_page.LanguageBuffer()));
         m_page.LanguageQuery(QStringLiteral("Name"));
-        m_page.Statistic_AddLine(QStringLiteral("<td style='background: #") + m_colors.subtitleBack
-                                 + QStringLiteral("; color: #") + m_colors.subtitleText + QStringLiteral(";'><b>&nbsp;")
+        m_page.Statistic_AddLine(QStringLiteral("<td style='") + m_colors.subtitleStyle() + QStringLiteral(";'><b>&nbsp;")
                                  + m_page.LanguageBuffer() + QStringLiteral("&nbsp;</b></td></tr>"));
 
         // A limit above the number of finds lists every find once.
@@ -81,22 +79,19 @@ public:
             m_page.yield();
         }
 
-        m_page.Statistic_AddLine(QStringLiteral("<tr><td colspan='") + countText(m_archived ? 6 : 5)
-                                 + QStringLiteral("' style='font-size: 12px; background: #") + m_colors.entryBack
-                                 + QStringLiteral("; color: #") + m_colors.entryText
-                                 + QStringLiteral("; text-align: center;'>"));
+        m_page.Statistic_AddLine(footerOpening(m_colors, m_archived ? 6 : 5));
         // No listed find has no centre: the cell stays empty rather than show one.
         const auto centre = m_centroid.Get_Centroid();
         if (settings.Settings_Get_Boolean(m_section, QStringLiteral("ShowCentroid")) && centre)
             m_page.Statistic_AddLine(centroidText(m_page, *centre));
-        m_page.Statistic_AddLine(u"</td></tr></table><br /><br />");
+        m_page.Statistic_AddLine(closingLine());
     }
 
 private:
     QString subtitleCell(const QString& text) const
     {
-        return QStringLiteral("<td style='background: #") + m_colors.subtitleBack + QStringLiteral("; color: #")
-            + m_colors.subtitleText + QStringLiteral("; text-align: center;'>") + text + QStringLiteral("</td>");
+        return QStringLiteral("<td style='") + m_colors.subtitleStyle() + QStringLiteral("; text-align: center;'>") + text
+            + QStringLiteral("</td>");
     }
 
     void writeOldestCells(quint32 find)

@@ -45,13 +45,8 @@ void Section21_CacheRatingDT(PageContext& page)
 
     page.LanguageQuery(QStringLiteral("Sec21Header"));
     page.Statistic_SectionHeader(QStringLiteral("finds_per_dtrating"), page.LanguageBuffer(), 750);
-    page.Statistic_AddLine(u"<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'><tr>");
-    page.LanguageQuery(QStringLiteral("Rating"));
-    page.Statistic_AddLine(headCell(colors, 130, "left", page.LanguageBuffer()));
-    page.LanguageQuery(QStringLiteral("Count"));
-    page.Statistic_AddLine(headCell(colors, 60, "center", page.LanguageBuffer()));
-    page.Statistic_AddLine(headCell(colors, 60, "center", QStringLiteral("%")));
-    page.Statistic_AddLine(barHeadCell(colors, 500));
+    page.Statistic_AddLine(tableOpening(750, true));
+    writeDistributionHead(page, colors, QStringLiteral("Rating"), 130, "left", 500);
 
     page.LanguageQuery(QStringLiteral("Sec21Ratings"));
     const QString labels = page.LanguageBuffer();
@@ -64,13 +59,11 @@ void Section21_CacheRatingDT(PageContext& page)
         row.count = n;
         row.whole = whole;
         row.barWidth = barWidth(n, scale);
-        row.barColour = row.best ? colors.barFirst : colors.barDefault;
         writeBarRow(page, colors, images, row);
         page.yield();
     }
 
-    page.Statistic_AddLine(QStringLiteral("<tr><td colspan='4' style='font-size: 11px; background: #")
-                           + colors.entryBack + QStringLiteral("; color: #") + colors.entryText
+    page.Statistic_AddLine(QStringLiteral("<tr><td colspan='4' style='font-size: 11px; ") + colors.entryStyle()
                            + QStringLiteral("; text-align: center'>"));
     page.Statistic_AddLine(QStringLiteral("<b>") + listField(labels, 5) + QStringLiteral(":</b> D&T > 4;  <b>")
                            + listField(labels, 4) + QStringLiteral(":</b> D*T > 13, D/T = 5;  <b>")

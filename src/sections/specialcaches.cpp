@@ -101,6 +101,7 @@ private:
             && limit() < slotCount;
     }
 
+    // A row of one cell over every column.
     QString spanningCellStart(const QString& style) const
     {
         return QStringLiteral("<tr><td colspan='") + countText(m_columns) + QStringLiteral("' style='") + style;
@@ -115,9 +116,7 @@ private:
             {QStringLiteral("COUNT"), countText(limit())},
             {QStringLiteral("TOTAL"), countText(m_valid)},
         });
-        m_page.Statistic_AddLine(spanningCellStart(QStringLiteral("background: #")) + m_colors.entryBack
-                                 + QStringLiteral("; color: #") + m_colors.entryText
-                                 + QStringLiteral("; text-align: center;'><b>") + m_page.LanguageBuffer()
+        m_page.Statistic_AddLine(spanningCellStart(m_colors.entryStyle()) + QStringLiteral("; text-align: center;'><b>") + m_page.LanguageBuffer()
                                  + QStringLiteral("</b></td></tr>"));
     }
 
@@ -137,8 +136,7 @@ private:
             m_page.Statistic_AddLine(headCell(m_colors, 16, "center", QStringLiteral("X")));
         head(80, QStringLiteral("Code"));
         m_page.LanguageQuery(QStringLiteral("Name"));
-        m_page.Statistic_AddLine(QStringLiteral("<td style='background: #") + m_colors.subtitleBack
-                                 + QStringLiteral("; color: #") + m_colors.subtitleText + QStringLiteral(";'><b>&nbsp;")
+        m_page.Statistic_AddLine(QStringLiteral("<td style='") + m_colors.subtitleStyle() + QStringLiteral(";'><b>&nbsp;")
                                  + m_page.LanguageBuffer() + QStringLiteral("&nbsp;</b></td>"));
         m_page.Statistic_AddLine(u"</tr>");
     }
@@ -179,8 +177,7 @@ private:
         const QString entry = entryCellStart(m_colors);
         m_page.Statistic_AddLine(u"<tr>");
         m_page.Statistic_AddLine(QStringLiteral("<td ") + (comment.isEmpty() ? QString() : QStringLiteral("rowspan='2' "))
-                                 + QStringLiteral("style='background: #") + m_colors.subtitleBack
-                                 + QStringLiteral("; color: #") + m_colors.subtitleText
+                                 + QStringLiteral("style='") + m_colors.subtitleStyle()
                                  + QStringLiteral("; text-align: center;'>"));
         m_page.Statistic_AddLine(QStringLiteral("<b>") + countText(qint64(find) + 1) + QStringLiteral("</b></td>"));
 
@@ -208,9 +205,7 @@ private:
         m_page.Statistic_AddLine(u"</tr>");
         // The user's comment is the user's own markup and goes in as written.
         if (!comment.isEmpty()) {
-            m_page.Statistic_AddLine(spanningCellStart(QStringLiteral("background: #")) + m_colors.subtitleBack
-                                     + QStringLiteral("; color: #") + m_colors.subtitleText
-                                     + QStringLiteral("; text-align: left;'>&nbsp;") + comment
+            m_page.Statistic_AddLine(spanningCellStart(m_colors.subtitleStyle()) + QStringLiteral("; text-align: left;'>&nbsp;") + comment
                                      + QStringLiteral("</td></tr>"));
         }
     }
@@ -218,18 +213,16 @@ private:
     void writeFooter()
     {
         const bool distances = m_settings.Settings_Get_Boolean(kSection, QStringLiteral("ShowDistances"));
-        m_page.Statistic_AddLine(spanningCellStart(QStringLiteral("font-size: 12px; background: #"))
-                                 + m_colors.entryBack + QStringLiteral("; color: #") + m_colors.entryText
-                                 + QStringLiteral("; text-align: center;'>"));
+        m_page.Statistic_AddLine(footerOpening(m_colors, m_columns));
         if (firstList()) {
             m_page.LanguageQueryPlural(QStringLiteral("Sec12FooterCount"));
             m_page.LanguageReplace({
-                {QStringLiteral("NICKNAME"), Tools::Conv_StringToHTML(m_page.app.GCNickname, true)},
+                m_page.nicknameValue(),
                 {QStringLiteral("COUNT"), countText(m_valid)},
                 {QStringLiteral("DAYS"), m_valid >= 1 ? tenthsText(double(m_lagSum) / double(m_valid))
                                                       : QStringLiteral("-")},
             });
-            m_page.Statistic_AddLine(QStringLiteral("<i>") + m_page.LanguageBuffer() + QStringLiteral("</i><br />"));
+            m_page.Statistic_AddLine(noteLine(m_page.LanguageBuffer()));
         }
         if (distances && m_farthest >= 0) {
             const quint32 f = quint32(m_farthest);
@@ -240,12 +233,12 @@ private:
                 {QStringLiteral("URL"), CacheLedger::Get_Cache_URL(m_data, f)},
                 {QStringLiteral("CODE"), htmlAttributeEscape(m_data.ArrayFoundCode.value(qsizetype(f)))},
             });
-            m_page.Statistic_AddLine(QStringLiteral("<i>") + m_page.LanguageBuffer() + QStringLiteral("</i><br />"));
+            m_page.Statistic_AddLine(noteLine(m_page.LanguageBuffer()));
         }
         if (distances && m_withHome >= 1) {
             m_page.LanguageQuery(m_kilometres ? QStringLiteral("Sec12AverageKm") : QStringLiteral("Sec12AverageMiles"));
             m_page.LanguageReplace({{QStringLiteral("DISTANCE"), tenthsText(m_distanceTotal / double(m_withHome))}});
-            m_page.Statistic_AddLine(QStringLiteral("<i>") + m_page.LanguageBuffer() + QStringLiteral("</i><br />"));
+            m_page.Statistic_AddLine(noteLine(m_page.LanguageBuffer()));
         }
         // A list without a valid entry has no centre to show.
         const auto centre = m_centroid.Get_Centroid();
@@ -254,7 +247,7 @@ private:
         if (distances && m_withoutHome >= 1) {
             m_page.LanguageQuery(QStringLiteral("NoHome"));
             m_page.LanguageReplace({{QStringLiteral("COUNT"), countText(m_withoutHome)}});
-            m_page.Statistic_AddLine(QStringLiteral("<i>") + m_page.LanguageBuffer() + QStringLiteral("</i><br />"));
+            m_page.Statistic_AddLine(noteLine(m_page.LanguageBuffer()));
         }
         m_page.Statistic_AddLine(u"</td></tr>");
         m_page.Statistic_AddLine(u"</table><br /><br />");

@@ -2,6 +2,7 @@
 
 #include "page/dispatcher.h"
 #include "sections/common.h"
+#include "sections/milestones.h"
 #include "sections_testing.h"
 
 using namespace Sections;
