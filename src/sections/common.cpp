@@ -433,8 +433,7 @@ QString matrixFooterOpening(const TableColors& colors, int columns)
 
 QString entryCellStart(const TableColors& colors)
 {
-    return QStringLiteral("<td style='background: #") + colors.entryBack + QStringLiteral("; color: #")
-        + colors.entryText + QStringLiteral("; text-align: center;'>");
+    return QStringLiteral("<td style='") + colors.entryStyle() + QStringLiteral("; text-align: center;'>");
 }
 
 QString archivedCell(const TableColors& colors, bool archived)
@@ -455,9 +454,8 @@ QString cacheCodeCell(const PageContext& page, const TableColors& colors, quint3
 
 QString findNameCell(const PageContext& page, const TableColors& colors, quint8 section, quint32 find)
 {
-    return QStringLiteral("<td style='background: #") + colors.entryBack + QStringLiteral("; color: #")
-        + colors.entryText + QStringLiteral("; text-align: left'>&nbsp;") + page.Get_IMGCountryFlag(section, find)
-        + page.Get_IMGCacheIcon(section, find)
+    return QStringLiteral("<td style='") + colors.entryStyle() + QStringLiteral("; text-align: left'>&nbsp;")
+        + page.Get_IMGCountryFlag(section, find) + page.Get_IMGCacheIcon(section, find)
         + Tools::Conv_StringToHTML(page.data.ArrayFoundName.value(qsizetype(find)), true) + QStringLiteral("</td>");
 }
 
@@ -483,7 +481,7 @@ QString virtualFindsNote(PageContext& page, qint64 virtuals)
         page.LanguageQuery(QStringLiteral("NoteNoVirtuals2"));
         page.LanguageReplace({{QStringLiteral("COUNT"), countText(virtuals)}});
     }
-    return QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("</i><br />");
+    return noteLine(page.LanguageBuffer());
 }
 
 } // namespace Sections

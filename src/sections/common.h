@@ -141,8 +141,8 @@ QString horizontalBarLine(const PageContext& page, bool images, const QString& h
 struct BarRow {
     QString name;         // the label cell's content, written as given
     QString icon;         // a Page::CacheTypeIconTag; empty for a row without an icon
-    bool nowrap = false;  // the label keeps to one line also without an icon
     bool centred = false; // the label centred (section 7) rather than unaligned
+    bool nowrap = false;  // the label kept to one line also without an icon
     bool best = false;    // bold cells and the "B_BarFirst" bar, else "B_BarDefault"
     qint64 count = 0;
     qint64 whole = 0; // the whole of the share: all finds

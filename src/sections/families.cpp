@@ -5,11 +5,16 @@
 #include "page/freetext.h"
 #include "page/sectionregistry.h"
 #include "sections/calendarsections.h"
+#include "sections/countrymaps.h"
 #include "sections/distributionsections.h"
 #include "sections/milestones.h"
 #include "sections/monthcharts.h"
+#include "sections/oldesthardest.h"
+#include "sections/ratingsection.h"
+#include "sections/specialcaches.h"
 #include "sections/specialcountries.h"
 #include "sections/timesections.h"
+#include "sections/usermaps.h"
 
 const SectionRegistry& SectionRegistry::standard()
 {
@@ -20,7 +25,12 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerTimeSections(r);
         Sections::registerMilestoneSection(r);
         Sections::registerDistributionSections(r);
+        Sections::registerCountryMapSections(r);
+        Sections::registerSpecialCacheSection(r);
+        Sections::registerUserMapSection(r);
+        Sections::registerRatingSection(r);
         Sections::registerSpecialCountrySection(r);
+        Sections::registerOldestHardestSections(r);
         Sections::registerCalendarSections(r);
         Sections::registerMonthCharts(r);
         return r;

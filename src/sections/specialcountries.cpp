@@ -100,12 +100,6 @@ CountryStates prepare(PageContext& page, const QString& country)
     return c;
 }
 
-QString notesCell(const TableColors& colors)
-{
-    return QStringLiteral("<tr><td colspan='4' style='font-size: 12px; background: #") + colors.entryBack
-        + QStringLiteral("; color: #") + colors.entryText + QStringLiteral("; text-align: center;'>");
-}
-
 bool includesVirtuals(const PageContext& page)
 {
     return page.settings.Settings_Get_Boolean(kSection, QStringLiteral("IncludeVirtual"));
@@ -122,7 +116,7 @@ void writeMapPart(PageContext& page, const CountryStates& c)
     if (map && map->drawMap)
         credit = map->drawMap(page, c.states);
     const QString notes = includesVirtuals(page) ? QString() : virtualFindsNote(page, c.virtualFinds);
-    page.Statistic_AddLine(notesCell(TableColors(page)) + notes + QStringLiteral("<hr />") + credit
+    page.Statistic_AddLine(footerOpening(TableColors(page), 4) + notes + QStringLiteral("<hr />") + credit
                            + QStringLiteral("</td></tr>"));
     page.Statistic_AddLine(u"</table><br /><br />");
 }
@@ -137,13 +131,8 @@ void writeListPart(PageContext& page, const CountryStates& c)
     page.LanguageQuery(QStringLiteral("Sec22HeaderList"));
     page.Statistic_SectionHeader(QStringLiteral("multisection_countries_list"),
                                  page.LanguageBuffer() + c.flagText + s.country, 750);
-    page.Statistic_AddLine(u"<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'><tr>");
-    page.LanguageQuery(QStringLiteral("State"));
-    page.Statistic_AddLine(headCell(colors, 200, "left", page.LanguageBuffer()));
-    page.LanguageQuery(QStringLiteral("Count"));
-    page.Statistic_AddLine(headCell(colors, 60, "center", page.LanguageBuffer()));
-    page.Statistic_AddLine(headCell(colors, 60, "center", QStringLiteral("%")));
-    page.Statistic_AddLine(barHeadCell(colors, 430));
+    page.Statistic_AddLine(tableOpening(750, true));
+    writeDistributionHead(page, colors, QStringLiteral("State"), 200, "left", 430);
 
     const bool showMissing = settings.Settings_Get_Boolean(kSection, QStringLiteral("ShowMissingStates"));
     const bool showFlags = settings.Settings_Get_Boolean(kSection, QStringLiteral("ShowFlags"));
@@ -188,12 +177,12 @@ void writeListPart(PageContext& page, const CountryStates& c)
             {QStringLiteral("COUNT"), countText(missing)},
             {QStringLiteral("PERCENT"), percentText(missing, c.countryFinds, false)},
         });
-        notes += QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("</i><br />");
+        notes += noteLine(page.LanguageBuffer());
     }
     if (!includesVirtuals(page))
         notes += virtualFindsNote(page, c.virtualFinds);
     if (!notes.isEmpty())
-        page.Statistic_AddLine(notesCell(colors) + notes + QStringLiteral("</td></tr>"));
+        page.Statistic_AddLine(footerOpening(colors, 4) + notes + QStringLiteral("</td></tr>"));
     page.Statistic_AddLine(u"</table><br /><br />");
 }
 

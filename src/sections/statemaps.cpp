@@ -2,6 +2,7 @@
 
 #include "analysis/findqueries.h"
 #include "model/appstate.h"
+#include "model/hosts.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 #include "model/tools.h"
@@ -18,9 +19,6 @@ namespace Sections {
 namespace {
 
 constexpr int kSection = 22;
-
-// The visited-regions service that draws the US and Canadian maps.
-constexpr char kVisitedRegionsService[] = "https://www.world66.com";
 
 using CodeOf = QString (*)(const StatisticsData& data, const QString& name);
 
@@ -202,7 +200,7 @@ QString drawServiceMap(PageContext& page, const ServiceMap& map, const StateList
 
     const TableColors colors(page);
     page.Statistic_AddLine(QStringLiteral("<tr><td style='") + entryCellOpening(colors));
-    page.Statistic_AddLine(QStringLiteral("<img height='300' width='580' src='") + QLatin1String(kVisitedRegionsService)
+    page.Statistic_AddLine(QStringLiteral("<img height='300' width='580' src='") + QLatin1String(Hosts::VisitedRegionsService)
                            + QString::fromUtf16(map.path) + codes + QStringLiteral("' alt='")
                            + QString::fromUtf16(map.alt) + QStringLiteral("' />"));
     page.Statistic_AddLine(u"</td></tr>");
