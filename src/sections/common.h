@@ -133,8 +133,8 @@ QString horizontalBarLine(const PageContext& page, bool images, const QString& h
 
 // One row of a distribution table: label, count, share, optional points, bar.
 struct BarRow {
-    QString name;         // the label cell's content, written as given
-    QString icon;         // a Page::CacheTypeIconTag; empty for a row without an icon
+    QString name{};       // the label cell's content, written as given
+    QString icon{};       // a Page::CacheTypeIconTag; empty for a row without an icon
     bool centred = false; // the label centred (section 7) rather than unaligned
     bool best = false;    // bold cells and the "B_BarFirst" bar, else "B_BarDefault"
     qint64 count = 0;
@@ -142,7 +142,7 @@ struct BarRow {
     bool showPoints = false;
     qint64 points = 0;
     qint64 barWidth = 0;
-    QString fixedBarWidth; // when set, the bar length written instead of barWidth
+    QString fixedBarWidth{}; // when set, the bar length written instead of barWidth
 };
 // Writes the row as five lines (six with points).
 void writeBarRow(PageContext& page, const TableColors& colors, bool images, const BarRow& row);
