@@ -5,7 +5,9 @@
 #include "page/freetext.h"
 #include "page/sectionregistry.h"
 #include "sections/distributionsections.h"
+#include "sections/listsections.h"
 #include "sections/milestones.h"
+#include "sections/textstatistics.h"
 #include "sections/timesections.h"
 
 const SectionRegistry& SectionRegistry::standard()
@@ -17,6 +19,8 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerTimeSections(r);
         Sections::registerMilestoneSection(r);
         Sections::registerDistributionSections(r);
+        Sections::registerListSections(r);
+        Sections::registerTextStatisticsSection(r);
         return r;
     }();
     return registry;
