@@ -289,7 +289,7 @@ TEST_F(UpdateNetwork, EveryFailedDownloadLeavesNoFileBehind)
     };
     for (const Case& c : cases) {
         DownloadRun run;
-        run.download.options.stallTimeoutMs = 300;
+        run.download.options.stallTimeoutMs = c.code == TimedOut ? 300 : 10000;
         run.download.options.maxBytes = c.maxBytes;
         const int before = int(server.requests.size());
         ASSERT_TRUE(run.start(server.url(QLatin1String(c.path)), QStringLiteral("setup.exe"), c.sha));

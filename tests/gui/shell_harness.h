@@ -20,12 +20,13 @@ struct Shell {
     RecordingUrlOpener opener;
     std::unique_ptr<Application> app;
 
-    explicit Shell(QStringList arguments = {}, QString folder = QString())
+    explicit Shell(QStringList arguments = {}, QString folder = QString(),
+                   const UpdateService::Options* updates = nullptr)
     {
         App::StartupEnvironment env;
         env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
         env.workingFolder = folder.isEmpty() ? work.path() : folder;
-        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener});
+        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener, updates});
     }
     QString path(const char* name) const { return work.filePath(QLatin1String(name)); }
     QString iniPath() const { return work.filePath(QStringLiteral("CacheLedger.ini")); }
