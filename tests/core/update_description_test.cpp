@@ -56,8 +56,8 @@ TEST(UpdateDescription, GrammarReadsTheWin64SectionOnly)
 TEST(UpdateDescription, ALaterFileOverwritesOnlyTheKeysItNames)
 {
     Announcement a;
-    ReadDescription(QStringLiteral("[WIN_64]\nBuildSerial=70600\nDownloadName=setup.exe\nReleaseNotes=https://n.invalid/"
-                                   "\nSHA256=ABCDEF"),
+    ReadDescription(QStringLiteral("[WIN_64]\nBuildSerial=70600\nDownloadName=setup.exe\n"
+                                   "ReleaseNotes=https://n.invalid/\nSHA256=ABCDEF"),
                     a);
     ReadDescription(QStringLiteral("[WIN_64]\nVersionHuman=2.2"), a);
     EXPECT_EQ(a.BuildSerial, 70600);
@@ -99,7 +99,8 @@ TEST(UpdateDescription, ErrorTextsUserAgentsAndFailureLines)
     EXPECT_EQ(GetErrorText(104), QString());
     EXPECT_EQ(GetErrorText(200), QString());
     EXPECT_EQ(GetErrorText(TimedOut), QStringLiteral("Timed Out"));
-    EXPECT_EQ(FailureLine(QStringLiteral("Connection failed"), 404), QStringLiteral("Connection failed (404: Not Found)"));
+    EXPECT_EQ(FailureLine(QStringLiteral("Connection failed"), 404),
+              QStringLiteral("Connection failed (404: Not Found)"));
     EXPECT_EQ(FailureLine(QStringLiteral("Connection failed"), 4711), QStringLiteral("Connection failed (4711: )"));
     EXPECT_EQ(UserAgent(), QStringLiteral("clUpdate/1.4 (CacheLedger 2.1)"));
     EXPECT_EQ(DownloadUserAgent(), QStringLiteral("CacheLedger/2.1"));

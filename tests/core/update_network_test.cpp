@@ -58,22 +58,14 @@ protected:
     std::unique_ptr<QCoreApplication> m_app;
 };
 
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 } // namespace
 
 TEST_F(UpdateNetwork, CheckRequestOutcomes)
 {
     TestHttpsServer server;
     server.answers[QStringLiteral("/autoupdate/CacheLedger.upd")] = {200, "[WIN_64]\nBuildSerial=70600\n", {}};
-    server.answers[QStringLiteral("/moved")] = {302, {}, {{"Location", server.url(QStringLiteral("/autoupdate/CacheLedger.upd")).toLatin1()}}};
+    const QByteArray target = server.url(QStringLiteral("/autoupdate/CacheLedger.upd")).toLatin1();
+    server.answers[QStringLiteral("/moved")] = {302, {}, {{"Location", target}}};
     server.answers[QStringLiteral("/downgrade")] = {302, {}, {{"Location", "http://127.0.0.1:1/plain"}}};
     server.answers[QStringLiteral("/big")] = {200, QByteArray(DescriptionMaxBytes + 1, 'x'), {}};
     server.answers[QStringLiteral("/hang")] = {200, {}, {}, ScriptedAnswer::NoAnswer};
@@ -178,9 +170,9 @@ struct DownloadRun {
         QObject::connect(&download, &UpdateDownload::finished, [this](const DownloadOutcome& o) { outcome = o; });
         QObject::connect(&download, &UpdateDownload::progress, [this](qint64 r, qint64) { received << r; });
     }
-    bool start(const QString& url, const QString& name, const QString& sha)
+    bool start(const QString& url, const QString& name, const QByteArray& sha)
     {
-        return download.start(url, name, sha, [this] { return folder; });
+        return download.start(url, name, QString::fromLatin1(sha), [this] { return folder; });
     }
     DownloadOutcome wait()
     {
@@ -190,19 +182,6 @@ struct DownloadRun {
     QStringList tempFiles() const { return QDir(temp.path()).entryList(QDir::Files | QDir::Hidden); }
     QStringList deskFiles() const { return QDir(desk.path()).entryList(QDir::Files | QDir::Hidden); }
 };
-
-QString sha256Hex(const QByteArray& data)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
-
-QByteArray payload(int size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(i * 7 + 3);
-    return data;
-}
 
 } // namespace
 
@@ -273,14 +252,14 @@ TEST_F(UpdateNetwork, EveryFailedDownloadLeavesNoFileBehind)
     struct Case {
         const char* name;
         const char* path;
-        QString sha;
+        QByteArray sha;
         qint64 code;
         qint64 maxBytes;
     };
-    const QString good = sha256Hex(data);
+    const QByteArray good = sha256Hex(data);
     const Case cases[] = {
         {"hash mismatch", "/setup.exe", sha256Hex(data + "x"), ChecksumMismatch, DownloadMaxBytes},
-        {"no checksum announced", "/setup.exe", QString(), ChecksumMissing, DownloadMaxBytes},
+        {"no checksum announced", "/setup.exe", QByteArray(), ChecksumMissing, DownloadMaxBytes},
         {"404", "/missing.exe", good, 404, DownloadMaxBytes},
         {"connection dropped mid-body", "/drop", good, ConnectionLost, DownloadMaxBytes},
         {"stalled", "/stall", good, TimedOut, DownloadMaxBytes},

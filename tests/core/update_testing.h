@@ -5,6 +5,7 @@
 // from a test authority that only clientTls() trusts.
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
@@ -38,6 +39,31 @@ inline bool waitUntil(const std::function<bool()>& condition, int ms = 10000)
 inline void spinFor(int ms)
 {
     waitUntil([] { return false; }, ms);
+}
+
+// A port on 127.0.0.1 where nothing listens.
+inline quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// Bytes of a download that are not all alike.
+inline QByteArray payload(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(i * 13 + 1);
+    return data;
+}
+
+// The SHA-256 digest as hexadecimal digits, as a description announces it.
+inline QByteArray sha256Hex(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
 namespace TestTls {

@@ -33,19 +33,6 @@ namespace {
 
 const QString kDescription = QStringLiteral("/autoupdate/CacheLedger.upd");
 
-QByteArray payload(int size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(i * 13 + 1);
-    return data;
-}
-
-QByteArray sha256Hex(const QByteArray& data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
-
 UpdateService::Options quickOptions(const TestHttpsServer& server, const QTemporaryDir& desk)
 {
     UpdateService::Options o;
@@ -99,28 +86,30 @@ struct Harness {
         EXPECT_TRUE(waitUntil([w] { return w->TmrClose().isActive(); }));
         return w;
     }
-    // The offer for a newer build whose download is `data` at `path`.
-    void offer(const QByteArray& data, const QByteArray& path = "/CacheLedger-2.2-Setup.exe",
-               const QByteArray& sha = {})
+    // Offers a newer build whose download, announced with the checksum of `data`, is
+    // answered with `download` at `path`; the offer window.
+    WndUpdateShow* offer(const QByteArray& data, const ScriptedAnswer& download, const QByteArray& path = "/setup.exe")
     {
-        server.answers[QString::fromLatin1(path)] = {200, data, {}};
+        server.answers[QString::fromLatin1(path)] = download;
         describe("[WIN_64]\nVersionHuman=2.2\nBuildSerial=70600\nReleaseNotes=" + server.url("/notes").toLatin1()
                  + "\nDownloadURL=" + server.url(QString::fromLatin1(path)).toLatin1()
-                 + "\nDownloadName=CacheLedger-2.2-Setup.exe\nSHA256=" + (sha.isEmpty() ? sha256Hex(data) : sha)
-                 + "\n");
+                 + "\nDownloadName=CacheLedger-2.2-Setup.exe\nSHA256=" + sha256Hex(data) + "\n");
         check();
+        WndUpdateShow* w = service->offerWindow();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    // Presses Download and waits for the first bytes; the partial file.
+    static QString startDownload(WndUpdateShow* w)
+    {
+        w->BtnDownload()->click();
+        EXPECT_TRUE(waitUntil([w] { return w->SttDownload()->text().endsWith(QStringLiteral("received")); }));
+        const QString partial = w->download().partialPath();
+        EXPECT_TRUE(QFileInfo::exists(partial));
+        return partial;
     }
     QStringList deskFiles() const { return QDir(desk.path()).entryList(QDir::Files | QDir::Hidden); }
 };
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
 
 void keep(const QImage& image, const char* name)
 {
@@ -258,8 +247,7 @@ TEST(WndUpdateCheck, PreferencesButtonReturnsAfterTheCloseBoxAndASecondCheckSurv
 TEST(WndUpdateShow, OfferShowsBothVersionsAndTheReleaseNotesAddressAsAQuery)
 {
     Harness h;
-    h.offer(payload(10));
-    WndUpdateShow* w = h.service->offerWindow();
+    WndUpdateShow* w = h.offer(payload(10), {200, payload(10), {}});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("CacheLedger Update"));
     EXPECT_EQ(w->SttNewVersion()->text(), QStringLiteral("A new update for CacheLedger is available:"));
@@ -297,10 +285,8 @@ TEST(WndUpdateShow, DownloadShowsBytesAndPercentAndLandsVerifiedOnTheDesktop)
 {
     Harness h;
     const QByteArray data = payload(60000);
-    h.offer(data, "/slow.exe");
-    WndUpdateShow* w = h.service->offerWindow();
+    WndUpdateShow* w = h.offer(data, {200, data, {}, ScriptedAnswer::Slow, 6000, 30});
     ASSERT_NE(w, nullptr);
-    h.server.answers[QStringLiteral("/slow.exe")] = {200, data, {}, ScriptedAnswer::Slow, 6000, 30};
 
     w->BtnDownload()->click();
     EXPECT_EQ(w->BtnDownload()->text(), QStringLiteral("Cancel"));
@@ -336,10 +322,11 @@ TEST(WndUpdateShow, FailuresCancelAndCloseLeaveNoFileAndAllowAnotherTry)
 {
     Harness h;
     const QByteArray data = payload(200000);
-    h.offer(data, "/setup.exe");
-    WndUpdateShow* w = h.service->offerWindow();
+    WndUpdateShow* w = h.offer(data, {200, data, {}});
     ASSERT_NE(w, nullptr);
-    auto waitForIdle = [w] { return waitUntil([w] { return w->BtnDownload()->text() == QStringLiteral("Download"); }); };
+    auto waitForIdle = [w] {
+        return waitUntil([w] { return w->BtnDownload()->text() == QStringLiteral("Download"); });
+    };
 
     struct Failure {
         const char* name;
@@ -367,10 +354,7 @@ TEST(WndUpdateShow, FailuresCancelAndCloseLeaveNoFileAndAllowAnotherTry)
 
     // Cancel while a partial file exists.
     h.server.answers[QStringLiteral("/setup.exe")] = {200, data, {}, ScriptedAnswer::Slow, 4096, 30};
-    w->BtnDownload()->click();
-    ASSERT_TRUE(waitUntil([w] { return w->SttDownload()->text().endsWith(QStringLiteral("received")); }));
-    const QString partial = w->download().partialPath();
-    ASSERT_TRUE(QFileInfo::exists(partial));
+    const QString partial = Harness::startDownload(w);
     w->BtnDownload()->click();
     EXPECT_FALSE(QFileInfo::exists(partial));
     EXPECT_EQ(w->SttDownload()->text(), QStringLiteral("Canceled"));
@@ -405,14 +389,9 @@ TEST(WndUpdateShow, CloseBoxDuringADownloadRemovesThePartialFile)
 {
     Harness h;
     const QByteArray data = payload(200000);
-    h.offer(data, "/setup.exe");
-    WndUpdateShow* w = h.service->offerWindow();
+    WndUpdateShow* w = h.offer(data, {200, data, {}, ScriptedAnswer::Slow, 4096, 30});
     ASSERT_NE(w, nullptr);
-    h.server.answers[QStringLiteral("/setup.exe")] = {200, data, {}, ScriptedAnswer::Slow, 4096, 30};
-    w->BtnDownload()->click();
-    ASSERT_TRUE(waitUntil([w] { return w->SttDownload()->text().endsWith(QStringLiteral("received")); }));
-    const QString partial = w->download().partialPath();
-    ASSERT_TRUE(QFileInfo::exists(partial));
+    const QString partial = Harness::startDownload(w);
     w->close();
     EXPECT_FALSE(QFileInfo::exists(partial));
     EXPECT_EQ(h.service->offerWindow(), nullptr);
