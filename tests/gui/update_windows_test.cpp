@@ -260,6 +260,14 @@ TEST(WndUpdateShow, OfferShowsBothVersionsAndTheReleaseNotesAddressAsAQuery)
     EXPECT_EQ(w->BtnDownload()->text(), QStringLiteral("Download"));
     EXPECT_FALSE(w->PgbDownload()->isVisible());
     EXPECT_FALSE(w->LnkDownload()->isVisible());
+
+    // A later check that names other values leaves the open offer as it was.
+    ASSERT_TRUE(waitUntil([&h] { return h.service->checkWindow() == nullptr; }));
+    h.describe("[WIN_64]\nBuildSerial=1\nDownloadURL=https://127.0.0.1:1/other\nDownloadName=other.exe\n");
+    EXPECT_EQ(h.check()->SttStatus()->text(), QStringLiteral("No Update found"));
+    w->BtnDownload()->click();
+    ASSERT_TRUE(waitUntil([&h] { return !h.prompt.messages.isEmpty(); }));
+    EXPECT_EQ(h.deskFiles(), QStringList{QStringLiteral("CacheLedger-2.2-Setup.exe")});
 }
 
 TEST(WndUpdateShow, PlainHttpAddressesAreShownAsLinksInsteadOfFetched)

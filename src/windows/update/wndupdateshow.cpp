@@ -65,7 +65,7 @@ QLabel* label(QWidget* parent, const QString& text, qreal pointSize, bool bold)
 WndUpdateShow::WndUpdateShow(UpdateService& service)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      m_service(service)
+      m_service(service), m_announced(service.state().announced)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -98,7 +98,7 @@ QWidget* WndUpdateShow::createControl(const char* name)
 {
     const QLatin1String n(name);
     if (n == QLatin1String("HTMLReleaseNotes")) {
-        m_releaseNotes = clUpdate::ReleaseNotesAddress(m_service.state().announced.ReleaseNotesURL);
+        m_releaseNotes = clUpdate::ReleaseNotesAddress(m_announced.ReleaseNotesURL);
         if (!m_releaseNotes.isValid() || !PreviewEngine::Ready())
             return nullptr;
         // A profile of its own, kept off the disk; no scripts; links go to the browser.
@@ -150,7 +150,7 @@ QWidget* WndUpdateShow::createControl(const char* name)
     // The two links: the announced address, opened in the browser.
     auto* link = new clURIText(m_service.opener(), this);
     link->hide();
-    const clUpdate::Announcement& announced = m_service.state().announced;
+    const clUpdate::Announcement& announced = m_announced;
     if (n == QLatin1String("LnkReleaseNotes")) {
         link->setText(announced.ReleaseNotesURL);
         link->InitURI = [url = announced.ReleaseNotesURL] { return url; };
@@ -184,7 +184,7 @@ void WndUpdateShow::_CreateControls0()
 
 void WndUpdateShow::Event_Open()
 {
-    const clUpdate::Announcement& announced = m_service.state().announced;
+    const clUpdate::Announcement& announced = m_announced;
     m_sttVersionInfo->setText(WndUpdateShowTexts::LocAvailVersion() + u' ' + announced.VersionHuman
                               + QStringLiteral(", ") + WndUpdateShowTexts::LocThisVersion() + u' '
                               + QLatin1String(AppVersion::LongVersion));
@@ -220,7 +220,7 @@ void WndUpdateShow::BtnDownload_Action()
     m_btnDownload->setText(WndUpdateShowTexts::LocCancel());
     m_cancelButton = true;
 
-    const clUpdate::Announcement& announced = m_service.state().announced;
+    const clUpdate::Announcement& announced = m_announced;
     auto destination = [this] {
         const Settings& settings = m_service.settings();
         const bool custom = settings.Settings_Get_Boolean(0, QStringLiteral("UpdateCustomPathEnabled"));

@@ -5,6 +5,7 @@
 // preferences. Addresses that are not https are not fetched: the window shows them
 // as links for the browser instead.
 
+#include "update/updatedescription.h"
 #include "update/updatedownload.h"
 
 #include <QWidget>
@@ -63,6 +64,8 @@ private:
     void showReady(bool enabled);
 
     UpdateService& m_service;
+    // What the check that opened the window announced; a later check does not change it.
+    const clUpdate::Announcement m_announced;
     bool m_closed = false;
     bool m_cancelButton = false;
     bool m_toCustomFolder = false;
