@@ -7,12 +7,14 @@
 #include "sections/calendarsections.h"
 #include "sections/countrymaps.h"
 #include "sections/distributionsections.h"
+#include "sections/listsections.h"
 #include "sections/milestones.h"
 #include "sections/monthcharts.h"
 #include "sections/oldesthardest.h"
 #include "sections/ratingsection.h"
 #include "sections/specialcaches.h"
 #include "sections/specialcountries.h"
+#include "sections/textstatistics.h"
 #include "sections/timesections.h"
 #include "sections/usermaps.h"
 
@@ -25,6 +27,8 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerTimeSections(r);
         Sections::registerMilestoneSection(r);
         Sections::registerDistributionSections(r);
+        Sections::registerListSections(r);
+        Sections::registerTextStatisticsSection(r);
         Sections::registerCountryMapSections(r);
         Sections::registerSpecialCacheSection(r);
         Sections::registerUserMapSection(r);
