@@ -2,7 +2,10 @@
 
 #include "page/fileinclude.h"
 #include "page/freetext.h"
+#include "sections/badgesection.h"
 #include "sections/distributionsections.h"
+#include "sections/findgrids.h"
+#include "sections/intervalsection.h"
 #include "sections/timesections.h"
 
 void SectionRegistry::add(const QString& name, Generator generator)
@@ -47,6 +50,9 @@ const SectionRegistry& SectionRegistry::standard()
         Page::registerFileIncludeSection(r);
         Sections::registerTimeSections(r);
         Sections::registerDistributionSections(r);
+        Sections::registerBadgeSection(r);
+        Sections::registerFindGrids(r);
+        Sections::registerIntervalSection(r);
         return r;
     }();
     return registry;
