@@ -3,6 +3,7 @@
 #include "page/fileinclude.h"
 #include "page/freetext.h"
 #include "sections/badgesection.h"
+#include "sections/calendarsections.h"
 #include "sections/distributionsections.h"
 #include "sections/findgrids.h"
 #include "sections/intervalsection.h"
@@ -53,6 +54,7 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerBadgeSection(r);
         Sections::registerFindGrids(r);
         Sections::registerIntervalSection(r);
+        Sections::registerCalendarSections(r);
         return r;
     }();
     return registry;
