@@ -7,6 +7,7 @@
 #include "sections/distributionsections.h"
 #include "sections/findgrids.h"
 #include "sections/intervalsection.h"
+#include "sections/placeddays.h"
 #include "sections/timesections.h"
 
 void SectionRegistry::add(const QString& name, Generator generator)
@@ -55,6 +56,7 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerFindGrids(r);
         Sections::registerIntervalSection(r);
         Sections::registerCalendarSections(r);
+        Sections::registerPlacedDaysSection(r);
         return r;
     }();
     return registry;
