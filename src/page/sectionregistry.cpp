@@ -2,6 +2,7 @@
 
 #include "page/fileinclude.h"
 #include "page/freetext.h"
+#include "sections/attributesection.h"
 #include "sections/badgesection.h"
 #include "sections/calendarsections.h"
 #include "sections/distributionsections.h"
@@ -52,6 +53,7 @@ const SectionRegistry& SectionRegistry::standard()
         Page::registerFileIncludeSection(r);
         Sections::registerTimeSections(r);
         Sections::registerDistributionSections(r);
+        Sections::registerAttributeSection(r);
         Sections::registerBadgeSection(r);
         Sections::registerFindGrids(r);
         Sections::registerIntervalSection(r);
