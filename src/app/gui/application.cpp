@@ -2,6 +2,7 @@
 
 #include "import/csvexport.h"
 
+#include "app/core/runstart.h"
 #include "app/core/version.h"
 #include "app/gui/keychainstore.h"
 #include "app/gui/messageboxprompt.h"
@@ -67,6 +68,8 @@ int Application::run()
 void Application::Event_Open()
 {
     App::Event_Open(m_state, m_settings, m_language, m_prompt, m_secrets, m_environment);
+    // What the main window's opening does without a widget; the window will run it itself.
+    App::StartRun(m_state, m_settings, m_data, m_language, m_prompt, QDateTime::currentDateTime());
     m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_menu);
     m_road = std::make_unique<GenerationRoad>(m_state, m_settings, m_data, m_language, m_prompt, m_opener,
                                               m_mainWindow);
