@@ -21,11 +21,6 @@ void addPlaced(SectionFixture& f)
         f.data.ArrayDatePlaced.count(f.data.Years, QDate::fromString(QLatin1String(date), Qt::ISODate));
 }
 
-QString footerOf(const QString& html)
-{
-    return capturesOf(html, QStringLiteral("<i>([^<]*(?:<b>[^<]*</b>[^<]*)*)</i><br />")).value(0);
-}
-
 } // namespace
 
 TEST(SectionPlacedDays, GoldenGradient)
@@ -55,14 +50,14 @@ TEST(SectionPlacedDays, FooterAndDispatch)
     f.app().StatisticBuffer.clear();
     Page::Statistic_AddSections(f.page);
     EXPECT_EQ(f.buffer(), f.write(&Section31_MatrixDaysPlacedDM));
-    EXPECT_EQ(footerOf(f.buffer()).toStdString(),
-              "Fizzy Bear has found <b>3</b> out of <b>366</b> possible calendar day combinations (<b>0.82%</b>).");
+    EXPECT_TRUE(f.buffer().contains(QStringLiteral(
+        "<i>Fizzy Bear has found <b>3</b> out of <b>366</b> possible calendar day combinations (<b>0.82%</b>).</i>")));
 
     f.settings().Settings_Set_Boolean(31, QStringLiteral("ShowTotals"), true);
     f.settings().Settings_Set_Boolean(0, QStringLiteral("UnitPlural"), true);
     f.app().StatisticBuffer.clear();
     Page::Statistic_AddSections(f.page);
     EXPECT_EQ(f.buffer(), f.write(&Section31_MatrixDaysPlacedDM_WT));
-    EXPECT_TRUE(footerOf(f.buffer()).startsWith(QStringLiteral("Fizzy Bear have found <b>3</b>")));
+    EXPECT_TRUE(f.buffer().contains(QStringLiteral("<i>Fizzy Bear have found <b>3</b>")));
     EXPECT_TRUE(f.buffer().contains(QStringLiteral("colspan='33'")));
 }
