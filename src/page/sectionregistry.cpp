@@ -1,15 +1,5 @@
 #include "page/sectionregistry.h"
 
-#include "page/fileinclude.h"
-#include "page/freetext.h"
-#include "sections/attributesection.h"
-#include "sections/badgesection.h"
-#include "sections/calendarsections.h"
-#include "sections/distributionsections.h"
-#include "sections/findgrids.h"
-#include "sections/intervalsection.h"
-#include "sections/placeddays.h"
-#include "sections/timesections.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -46,26 +36,6 @@ const SectionRegistry::CountryGenerator* SectionRegistry::findPerCountry(const Q
 {
     const auto it = m_perCountry.constFind(name);
     return it == m_perCountry.constEnd() ? nullptr : &it.value();
-}
-
-const SectionRegistry& SectionRegistry::standard()
-{
-    static const SectionRegistry registry = [] {
-        SectionRegistry r;
-        // Each family of section generators registers itself here.
-        Page::registerFreeTextSections(r);
-        Page::registerFileIncludeSection(r);
-        Sections::registerTimeSections(r);
-        Sections::registerDistributionSections(r);
-        Sections::registerAttributeSection(r);
-        Sections::registerBadgeSection(r);
-        Sections::registerFindGrids(r);
-        Sections::registerIntervalSection(r);
-        Sections::registerCalendarSections(r);
-        Sections::registerPlacedDaysSection(r);
-        return r;
-    }();
-    return registry;
 }
 
 namespace {

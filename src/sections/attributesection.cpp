@@ -129,7 +129,7 @@ private:
     {
         const qint64 width = largest > 0 ? barWidth(tally, scale / double(largest)) : 0;
         return horizontalBar(m_page, m_images, percentTitle(tally, m_page.data.CountFounds),
-                             tally == largest ? m_colors.barFirst : m_colors.barDefault, width, alignRight);
+                             tally == largest ? m_colors.barFirst : m_colors.barDefault, countText(width), alignRight);
     }
 
     void writeRow(int j, const Tallies& t)
