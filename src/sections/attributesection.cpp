@@ -70,8 +70,7 @@ public:
         , m_hideNegative(page.settings.Settings_Get_Boolean(kSection, QStringLiteral("HideNegative")))
         , m_hideEmpty(page.settings.Settings_Get_Boolean(kSection, QStringLiteral("HideEmpty")))
         , m_largeIcons(page.settings.Settings_Get_Integer(kSection, QStringLiteral("IconSize")) != 0)
-        , m_entry(QStringLiteral("<td style='background: #") + m_colors.entryBack + QStringLiteral("; color: #")
-                  + m_colors.entryText)
+        , m_entry(QStringLiteral("<td style='") + m_colors.entryStyle())
     {
     }
 
@@ -87,8 +86,7 @@ public:
         m_page.Statistic_SectionHeader(QStringLiteral("finds_per_attributes"), m_page.LanguageBuffer(), 748);
         m_page.Statistic_AddLine(
             u"<table border='0' cellspacing='0' cellpadding='1' summary='' width='748' style='text-align: left;'>");
-        m_page.Statistic_AddLine(u"<tr><td><table width='748' border='0' cellpadding='0' cellspacing='1' "
-                                 u"style='text-align: left;'><tr>");
+        m_page.Statistic_AddLine(QStringLiteral("<tr><td>") + tableOpening(748, true));
         m_page.LanguageQuery(QStringLiteral("Count"));
         const QString countHead = headCell(m_colors, 40, "center", m_page.LanguageBuffer());
         if (!m_hideNegative) {
@@ -143,8 +141,7 @@ private:
             m_page.Statistic_AddLine(countCell(t.no[i], t.no[i] == t.largestNo));
         }
         const QString size = m_largeIcons ? QStringLiteral("20") : QStringLiteral("16");
-        m_page.Statistic_AddLine(QStringLiteral("<td style='background: #") + m_colors.subtitleBack
-                                 + QStringLiteral("; color: #") + m_colors.subtitleText + QStringLiteral(";'><img src='")
+        m_page.Statistic_AddLine(QStringLiteral("<td style='") + m_colors.subtitleStyle() + QStringLiteral(";'><img src='")
                                  + m_page.DomainPrefix() + QStringLiteral("geocaching/attributes/24x24/")
                                  + (QStringLiteral("0") + countText(j)).right(2)
                                  + QStringLiteral(".gif' vspace='1' width='") + size + QStringLiteral("' height='")

@@ -1,6 +1,6 @@
 #include "sections/badgesection.h"
 
-#include "model/cacheledger.h"
+#include "model/statisticsdata.h"
 #include "page/images.h"
 #include "page/pagecontext.h"
 #include "page/sectionregistry.h"
@@ -68,19 +68,18 @@ void Section32_Badges_MGT(PageContext& page)
     page.Statistic_SectionHeader(QStringLiteral("badges_mgt"), QStringLiteral("Award Badges"), 750);
     page.LanguageQuery(QStringLiteral("Sec32Header"));
     page.Statistic_AddLine(tableOpening);
-    page.Statistic_AddLine(QStringLiteral("<tr><td style='background: #") + colors.subtitleBack
-                           + QStringLiteral("; color: #") + colors.subtitleText
+    page.Statistic_AddLine(QStringLiteral("<tr><td style='") + colors.subtitleStyle()
                            + QStringLiteral(";' align='center' colspan='14'><b>") + page.LanguageBuffer()
                            + QStringLiteral("</b></td></tr>"));
     page.Statistic_AddLine(rowOpening);
 
     int inRow = 0;
     for (const BadgeKind& kind : badgeKinds()) {
-        // Each type's total is rounded on its own; the sum is 64-bit, so keen
-        // cachers' totals are written as they are.
+        // Each type's total is rounded on its own (the points of the generation's
+        // type pass); the sum is 64-bit, so keen cachers' totals are written as they are.
         qint64 points = 0;
         for (const int type : kind.types)
-            points += CacheLedger::Get_clPoints_AllOfType(page.data, type);
+            points += page.data.ArrayTypePoints[size_t(type)];
         const bool hidden = (hideZero && points == 0) || (hideLow && points < kind.level);
         if (!hidden) {
             ++inRow;

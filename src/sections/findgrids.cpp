@@ -63,20 +63,18 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
     // The 51 colours of the points gradient, computed once rather than per find.
     std::array<QString, kPointSteps + 1> pointColours;
     if (showPoints) {
-        const QString start = page.Get_Color(u"B_GradientStart");
-        const QString end = page.Get_Color(u"B_GradientEnd");
         for (quint16 p = 0; p <= kPointSteps; ++p)
-            pointColours[p] = PageContext::Calc_Gradient(start, end, kPointSteps, p);
+            pointColours[p] = colors.gradientBack(kPointSteps, p);
     }
     const QString fillerColour = showPoints ? pointColours[0] : colors.entryBack;
 
     page.LanguageQuery(QString::fromUtf16(kind.headerKey));
     page.Statistic_SectionHeader(QStringLiteral("cachetype_list"), page.LanguageBuffer(), 750);
+    // Framed days touch each other: no cell spacing.
     page.Statistic_AddLine(concatDays
-        ? u"<table width='750' border='0' cellpadding='0' cellspacing='0' style='text-align: left;'>"
-        : u"<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'>");
-    const QString subtitle = QStringLiteral("background: #") + colors.subtitleBack + QStringLiteral("; color: #")
-        + colors.subtitleText;
+        ? QStringLiteral("<table width='750' border='0' cellpadding='0' cellspacing='0' style='text-align: left;'>")
+        : tableOpening(750, false));
+    const QString subtitle = colors.subtitleStyle();
     page.LanguageQuery(QStringLiteral("Find"));
     page.Statistic_AddLine(QStringLiteral("<tr><td style='") + subtitle
                            + QStringLiteral("; text-align: center;' width='106'><b>") + page.LanguageBuffer()

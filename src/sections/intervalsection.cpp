@@ -24,15 +24,13 @@ const QVector<quint32>& intervalCounts()
 void Section36_ShortestInterval(PageContext& page)
 {
     const TableColors colors(page);
-    const QString subtitle = QStringLiteral("<td style='background: #") + colors.subtitleBack
-        + QStringLiteral("; color: #") + colors.subtitleText;
+    const QString subtitle = QStringLiteral("<td style='") + colors.subtitleStyle();
     const QString headRest = QStringLiteral("; font-weight: bold;' align='center' width='");
     const auto countCell = [&](const QString& text) {
         return QStringLiteral("<tr>") + subtitle + QStringLiteral("; text-align: center;' width='100'><b>") + text
             + QStringLiteral("</b></td>");
     };
-    const QString valueCell = QStringLiteral("<td style='background: #") + colors.entryBack
-        + QStringLiteral("; color: #") + colors.entryText + QStringLiteral(";' align='center'>");
+    const QString valueCell = QStringLiteral("<td style='") + colors.entryStyle() + QStringLiteral(";' align='center'>");
 
     page.LanguageQuery(QStringLiteral("Sec36Header"));
     page.Statistic_SectionHeader(QStringLiteral("cachetype_list"), page.LanguageBuffer(), 750);

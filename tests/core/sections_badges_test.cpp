@@ -12,6 +12,7 @@ namespace {
 void addFinds(SectionFixture& f, quint8 type, int count, quint8 rating = 2)
 {
     f.addOn(QStringLiteral("2020-01-01"), count, {.type = type, .difficulty = rating, .terrain = rating});
+    f.analyse(QDate(2024, 3, 5));
 }
 
 // The kinds and points of the badges, in order.
