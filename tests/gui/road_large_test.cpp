@@ -24,6 +24,8 @@ QByteArray everySectionOn()
     QByteArray ini = "Version: Cacheledger02\r\n";
     for (int n = 1; n <= 39; ++n)
         ini += "[SECTION:" + QByteArray::number(n).rightJustified(2, '0') + "]\r\nEnabled: YES\r\n";
+    // Two attributes chosen for section 27 (Climbing Gear and Boat), stored as the option page stores them.
+    ini += "[SECTION:27]\r\nAttributesOn: --XX\r\n";
     return ini;
 }
 
@@ -73,6 +75,8 @@ TEST(RoadLarge, EverySectionOnASyntheticFile)
     for (const char* anchor : {"finds_per_attributes", "matrix_daysplaced", "badges_mgt"})
         EXPECT_TRUE(page.contains(QStringLiteral("<a name='") + QLatin1String(anchor))) << anchor;
     EXPECT_EQ(page.count(QStringLiteral("<a name='cachetype_list'")), 3) << "sections 35, 36 and 38";
+    EXPECT_TRUE(page.contains(QStringLiteral("Finds by cache attribute (2 of 65 selected)</a>")))
+        << "the stored attribute choice takes effect without the option page";
     // Every find once in each grid.
     EXPECT_EQ(page.count(QStringLiteral("align='top' style='border-style: none;' alt='")), 2 * qsizetype(finds));
 
