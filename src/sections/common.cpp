@@ -286,16 +286,24 @@ QString dayCell(int width, qint64 days, bool asGraph, const QString& colour, qin
         + QStringLiteral("px;'>") + d + QStringLiteral("</div></td>");
 }
 
-QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
-                          const QString& colour, const QString& width)
+QString horizontalBar(const PageContext& page, bool images, const QString& hint, const QString& colour,
+                      const QString& width, bool alignRight)
 {
     if (images) {
         return QStringLiteral("<img src='") + page.DomainPrefix() + QStringLiteral("bars/h_15.php?c=") + colour
             + QStringLiteral("' alt='") + hint + QStringLiteral("' width='") + width
-            + QStringLiteral("' height='15' /></td></tr>");
+            + QStringLiteral("' height='15' /></td>");
     }
-    return QStringLiteral("<div title='") + hint + QStringLiteral("' style='background: #") + colour
-        + QStringLiteral("; width:") + width + QStringLiteral("px;'>&nbsp;</div></td></tr>");
+    return QStringLiteral("<div title='") + hint
+        + (alignRight ? QStringLiteral("' style='margin-left:auto; margin-right:0; background: #")
+                      : QStringLiteral("' style='background: #"))
+        + colour + QStringLiteral("; width:") + width + QStringLiteral("px;'>&nbsp;</div></td>");
+}
+
+QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
+                          const QString& colour, const QString& width)
+{
+    return horizontalBar(page, images, hint, colour, width) + QStringLiteral("</tr>");
 }
 
 QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,

@@ -136,6 +136,10 @@ QString verticalBarCell(const PageContext& page, bool images, int width, const Q
 // top with the number inside; always a block, whatever the bar style.
 QString dayCell(int width, qint64 days, bool asGraph, const QString& colour, qint64 height);
 
+// A horizontal bar that closes its cell: an image of the image server, or a block
+// that `alignRight` pushes to the cell's right edge (bars growing leftwards).
+QString horizontalBar(const PageContext& page, bool images, const QString& hint, const QString& colour,
+                      const QString& width, bool alignRight = false);
 // The line that draws a horizontal bar and closes its row; `width` pixels long.
 QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
                           const QString& colour, qint64 width);

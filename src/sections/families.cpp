@@ -4,13 +4,18 @@
 #include "page/fileinclude.h"
 #include "page/freetext.h"
 #include "page/sectionregistry.h"
+#include "sections/attributesection.h"
+#include "sections/badgesection.h"
 #include "sections/calendarsections.h"
 #include "sections/countrymaps.h"
 #include "sections/distributionsections.h"
+#include "sections/findgrids.h"
+#include "sections/intervalsection.h"
 #include "sections/listsections.h"
 #include "sections/milestones.h"
 #include "sections/monthcharts.h"
 #include "sections/oldesthardest.h"
+#include "sections/placeddays.h"
 #include "sections/ratingsection.h"
 #include "sections/specialcaches.h"
 #include "sections/specialcountries.h"
@@ -37,6 +42,11 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerOldestHardestSections(r);
         Sections::registerCalendarSections(r);
         Sections::registerMonthCharts(r);
+        Sections::registerAttributeSection(r);
+        Sections::registerPlacedDaysSection(r);
+        Sections::registerBadgeSection(r);
+        Sections::registerFindGrids(r);
+        Sections::registerIntervalSection(r);
         return r;
     }();
     return registry;
