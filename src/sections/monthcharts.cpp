@@ -40,6 +40,12 @@ qint64 ratingHeight(double value, double)
     return roundHalfAway(value * 20.0);
 }
 
+// The mean rating of the month's finds in tenths; 0 for a month without finds.
+double meanRating(double sum, quint32 finds)
+{
+    return Tools::Round1(finds == 0 ? 0.0 : sum / double(finds));
+}
+
 const MonthChart kPointsTotal{
     "Sec24HeaderPointsTotal",
     [](const CacheLedger::MonthFigures& f) { return double(roundHalfAway(f.points)); },
@@ -58,18 +64,14 @@ const MonthChart kPointsAvg{
 
 const MonthChart kDifficultyAvg{
     "Sec24HeaderDifficulty",
-    [](const CacheLedger::MonthFigures& f) {
-        return Tools::Round1(f.finds == 0 ? 0.0 : f.difficulty / double(f.finds));
-    },
+    [](const CacheLedger::MonthFigures& f) { return meanRating(f.difficulty, f.finds); },
     &ratingHeight,
     true,
 };
 
 const MonthChart kTerrainAvg{
     "Sec24HeaderTerrain",
-    [](const CacheLedger::MonthFigures& f) {
-        return Tools::Round1(f.finds == 0 ? 0.0 : f.terrain / double(f.finds));
-    },
+    [](const CacheLedger::MonthFigures& f) { return meanRating(f.terrain, f.finds); },
     &ratingHeight,
     true,
 };
