@@ -305,6 +305,16 @@ void FindOldestNewestCache(StatisticsData& data, const Settings& settings, const
     }
 }
 
+bool HasOldestCache(const StatisticsData& data)
+{
+    return data.DateOldestCache.isValid() && data.DateOldestCache != kFutureSentinel;
+}
+
+bool HasNewestCache(const StatisticsData& data)
+{
+    return data.DateNewestCache.isValid() && data.DateNewestCache != kPastSentinel;
+}
+
 void CountVirtualFinds(StatisticsData& data)
 {
     data.CountVirtuals = 0;

@@ -24,6 +24,9 @@ QString roundedText(double value);
 // The value rounded to tenths, Round(value x 10) / 10, in its shortest form:
 // "57" for a whole value, "2.3" otherwise.
 QString tenthsText(double value);
+// The value rounded to hundredths, Round(value x 100) / 100, in its shortest form:
+// "1.4", "2.35", "3".
+QString hundredthsText(double value);
 // An average of the side tables, part / divisor in tenths. Nothing to average gives
 // "0"; a divisor of zero or less (a span of no days) gives the no-value form "-".
 QString averageText(double part, double divisor);
@@ -32,6 +35,9 @@ QString averageText(double part, double divisor);
 QString percentTitle(qint64 count, qint64 whole);
 // The share text of the tables, at most four characters, "%" appended on request.
 QString percentText(qint64 part, qint64 whole, bool withSign);
+// The note on the virtual finds that a section leaves out: "NoteNoVirtuals1" for one,
+// else "NoteNoVirtuals2" with the number (0 included), as a note line.
+QString virtualsNoteLine(PageContext& page);
 
 // The value at a year index of a calendar table; 0 outside the table, so a range
 // that reaches before 2000 or past the table's last year reads empty years.
@@ -135,8 +141,8 @@ QString horizontalBarLine(const PageContext& page, bool images, const QString& h
 
 // One row of a distribution table: label, count, share, optional points, bar.
 struct BarRow {
-    QString name;         // the label cell's content, written as given
-    QString icon;         // a Page::CacheTypeIconTag; empty for a row without an icon
+    QString name{};       // the label cell's content, written as given
+    QString icon{};       // a Page::CacheTypeIconTag; empty for a row without an icon
     bool centred = false; // the label centred (section 7) rather than unaligned
     bool nowrap = false;  // the label kept to one line also without an icon
     bool best = false;    // bold cells and the "B_BarFirst" bar, else "B_BarDefault"
@@ -145,7 +151,7 @@ struct BarRow {
     bool showPoints = false;
     qint64 points = 0;
     qint64 barWidth = 0;
-    QString fixedBarWidth; // when set, the bar length written instead of barWidth
+    QString fixedBarWidth{}; // when set, the bar length written instead of barWidth
 };
 // Writes the row as five lines (six with points).
 void writeBarRow(PageContext& page, const TableColors& colors, bool images, const BarRow& row);

@@ -6,11 +6,13 @@
 #include "page/sectionregistry.h"
 #include "sections/countrymaps.h"
 #include "sections/distributionsections.h"
+#include "sections/listsections.h"
 #include "sections/milestones.h"
 #include "sections/oldesthardest.h"
 #include "sections/ratingsection.h"
 #include "sections/specialcaches.h"
 #include "sections/specialcountries.h"
+#include "sections/textstatistics.h"
 #include "sections/timesections.h"
 #include "sections/usermaps.h"
 
@@ -29,6 +31,8 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerRatingSection(r);
         Sections::registerSpecialCountrySection(r);
         Sections::registerOldestHardestSections(r);
+        Sections::registerListSections(r);
+        Sections::registerTextStatisticsSection(r);
         return r;
     }();
     return registry;
