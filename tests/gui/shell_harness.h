@@ -21,13 +21,14 @@ struct Shell {
     std::unique_ptr<Application> app;
 
     // `programFolder` is where the program file lives (its language files beside it).
-    explicit Shell(QStringList arguments = {}, QString folder = QString(), QString programFolder = QString())
+    explicit Shell(QStringList arguments = {}, QString folder = QString(),
+                   const UpdateService::Options* updates = nullptr, QString programFolder = QString())
     {
         App::StartupEnvironment env;
         env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
         env.workingFolder = folder.isEmpty() ? work.path() : folder;
         env.programFolder = programFolder;
-        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener});
+        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener, updates});
     }
     QString path(const char* name) const { return work.filePath(QLatin1String(name)); }
     QString iniPath() const { return work.filePath(QStringLiteral("CacheLedger.ini")); }

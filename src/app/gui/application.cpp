@@ -32,12 +32,23 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
       m_prompt(chooseService<Prompt, MessageBoxPrompt>(services.prompt, m_ownPrompt, m_state)),
       m_secrets(chooseService<SecretStore, KeychainStore>(services.secrets, m_ownSecrets)),
       m_opener(chooseService<UrlOpener, DesktopUrlOpener>(services.opener, m_ownOpener)),
-      m_settingsWindow([this] { return new WndSettings(m_state, m_settings, m_prompt); }),
+      m_updates(std::make_unique<UpdateService>(
+          m_state, m_settings, m_prompt, m_opener, [this] { return m_settingsWindow.existing(); },
+          services.updates ? *services.updates : UpdateService::Options())),
+      m_settingsWindow([this] {
+          WndSettings::Services dialogServices = WndSettings::Services::standard();
+          dialogServices.updateChecks = m_updates.get();
+          return new WndSettings(m_state, m_settings, m_prompt, std::move(dialogServices));
+      }),
       m_about([this] { return new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener); })
 {
     m_menu = new MnuMain;
     m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
     m_menu->bind(QStringLiteral("MnuPrefs"), this, [this] { return _MnuPrefs_Action(); });
+    m_menu->bind(QStringLiteral("AppMnuHelpAppLoc_MENU_CheckUpdate"), this, [this] {
+        Check_AppUpdate();
+        return true;
+    });
     m_menu->bind(QStringLiteral("AppMnuImportGPX"), this, [this] { return _AppMnuImportGPX_Action(); });
     m_menu->bind(QStringLiteral("AppMnuGenerateStats"), this, [this] { return _AppMnuGenerateStats_Action(); });
     m_menu->bind(QStringLiteral("AppMnuFileAppExportCSV"), this,
@@ -114,6 +125,11 @@ bool Application::_AppMnuGenerateStats_Action()
         return false;
     m_road->CreateStatistic();
     return true;
+}
+
+void Application::Check_AppUpdate()
+{
+    m_updates->Check_AppUpdate(m_mainWindow);
 }
 
 void Application::ShowError(const QString& message)
