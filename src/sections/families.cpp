@@ -4,11 +4,17 @@
 #include "page/fileinclude.h"
 #include "page/freetext.h"
 #include "page/sectionregistry.h"
+#include "sections/attributesection.h"
+#include "sections/badgesection.h"
+#include "sections/calendarsections.h"
 #include "sections/countrymaps.h"
 #include "sections/distributionsections.h"
+#include "sections/findgrids.h"
+#include "sections/intervalsection.h"
 #include "sections/listsections.h"
 #include "sections/milestones.h"
 #include "sections/oldesthardest.h"
+#include "sections/placeddays.h"
 #include "sections/ratingsection.h"
 #include "sections/specialcaches.h"
 #include "sections/specialcountries.h"
@@ -33,6 +39,12 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerOldestHardestSections(r);
         Sections::registerListSections(r);
         Sections::registerTextStatisticsSection(r);
+        Sections::registerCalendarSections(r);
+        Sections::registerAttributeSection(r);
+        Sections::registerPlacedDaysSection(r);
+        Sections::registerBadgeSection(r);
+        Sections::registerFindGrids(r);
+        Sections::registerIntervalSection(r);
         return r;
     }();
     return registry;
