@@ -169,3 +169,16 @@ TEST(SectionSpecialCaches, PageHoldsOneTablePerSwitchedOnListMapAndCountry)
     EXPECT_TRUE(html.contains(QStringLiteral(">Map: M3</a>")));
     EXPECT_FALSE(html.contains(QStringLiteral("skipped")));
 }
+
+TEST(SectionSpecialCaches, ListNumbersBeyondAByte)
+{
+    SectionFixture f;
+    addFinds(f);
+    qint64 last = 0;
+    for (int i = 1; i <= 300; ++i)
+        last = f.app().SpecialCache_AppendList(QStringLiteral("List ") + QString::number(i));
+    f.app().SpecialCache_AppendEntry(last, 2, QString());
+    const QString html = writeList(f, int(last));
+    EXPECT_TRUE(html.contains(QStringLiteral(">List 300</a>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>3</b></td>")));
+}
