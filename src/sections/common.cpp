@@ -67,7 +67,11 @@ QString percentText(qint64 part, qint64 whole, bool withSign)
 
 QString virtualsNoteLine(PageContext& page)
 {
-    const quint32 virtuals = page.data.CountVirtuals;
+    return virtualsNoteLine(page, page.data.CountVirtuals);
+}
+
+QString virtualsNoteLine(PageContext& page, qint64 virtuals)
+{
     if (virtuals == 1) {
         page.LanguageQuery(QStringLiteral("NoteNoVirtuals1"));
     } else {
@@ -499,19 +503,6 @@ QString centroidText(PageContext& page, const CacheLedger::Centroid::Position& c
         {QStringLiteral("LON"), Tools::Conv_DecToDegString(centre[1], false, true)},
     });
     return QStringLiteral("<i>") + caption + u' ' + page.LanguageBuffer() + QStringLiteral("</i>");
-}
-
-QString virtualFindsNote(PageContext& page, qint64 virtuals)
-{
-    if (virtuals < 1)
-        return QString();
-    if (virtuals == 1) {
-        page.LanguageQuery(QStringLiteral("NoteNoVirtuals1"));
-    } else {
-        page.LanguageQuery(QStringLiteral("NoteNoVirtuals2"));
-        page.LanguageReplace({{QStringLiteral("COUNT"), countText(virtuals)}});
-    }
-    return noteLine(page.LanguageBuffer());
 }
 
 } // namespace Sections

@@ -36,8 +36,10 @@ QString percentTitle(qint64 count, qint64 whole);
 // The share text of the tables, at most four characters, "%" appended on request.
 QString percentText(qint64 part, qint64 whole, bool withSign);
 // The note on the virtual finds that a section leaves out: "NoteNoVirtuals1" for one,
-// else "NoteNoVirtuals2" with the number (0 included), as a note line.
+// else "NoteNoVirtuals2" with the number (0 included), as a note line; of all finds,
+// or of the given number.
 QString virtualsNoteLine(PageContext& page);
+QString virtualsNoteLine(PageContext& page, qint64 virtuals);
 
 // The value at a year index of a calendar table; 0 outside the table, so a range
 // that reaches before 2000 or past the table's last year reads empty years.
@@ -232,9 +234,5 @@ QString findNameCell(const PageContext& page, const TableColors& colors, quint8 
 // "<i>" + caption + " " + position + "</i>": the centroid line of a list, the
 // position in degrees and minutes. Leaves the position text in LanguageBuffer.
 QString centroidText(PageContext& page, const CacheLedger::Centroid::Position& centre);
-
-// "<i>" + the note on left-out virtual finds + "</i><br />", with their number in
-// it; empty for none.
-QString virtualFindsNote(PageContext& page, qint64 virtuals);
 
 } // namespace Sections

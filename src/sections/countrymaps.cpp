@@ -134,7 +134,7 @@ void writeMap(PageContext& page, const MapKind& kind)
     page.Statistic_AddLine(u"<hr />");
 
     if (!settings.Settings_Get_Boolean(13, QStringLiteral("IncludeVirtual")) && data.CountVirtuals > 0)
-        page.Statistic_AddLine(virtualFindsNote(page, data.CountVirtuals));
+        page.Statistic_AddLine(virtualsNoteLine(page));
     page.LanguageQuery(QStringLiteral("Copy_Map_World66"));
     page.Statistic_AddLine(noteLine(page.LanguageBuffer()));
     page.Statistic_AddLine(closingLine());

@@ -32,14 +32,14 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerTimeSections(r);
         Sections::registerMilestoneSection(r);
         Sections::registerDistributionSections(r);
-        Sections::registerListSections(r);
-        Sections::registerTextStatisticsSection(r);
         Sections::registerCountryMapSections(r);
         Sections::registerSpecialCacheSection(r);
         Sections::registerUserMapSection(r);
         Sections::registerRatingSection(r);
         Sections::registerSpecialCountrySection(r);
         Sections::registerOldestHardestSections(r);
+        Sections::registerListSections(r);
+        Sections::registerTextStatisticsSection(r);
         Sections::registerCalendarSections(r);
         Sections::registerMonthCharts(r);
         Sections::registerAttributeSection(r);

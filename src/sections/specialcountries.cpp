@@ -100,9 +100,12 @@ CountryStates prepare(PageContext& page, const QString& country)
     return c;
 }
 
-bool includesVirtuals(const PageContext& page)
+// The note on the country's virtual finds when the section leaves them out.
+QString virtualsNote(PageContext& page, const CountryStates& c)
 {
-    return page.settings.Settings_Get_Boolean(kSection, QStringLiteral("IncludeVirtual"));
+    if (page.settings.Settings_Get_Boolean(kSection, QStringLiteral("IncludeVirtual")) || c.virtualFinds < 1)
+        return QString();
+    return virtualsNoteLine(page, c.virtualFinds);
 }
 
 void writeMapPart(PageContext& page, const CountryStates& c)
@@ -115,7 +118,7 @@ void writeMapPart(PageContext& page, const CountryStates& c)
     const StateMapCountry* map = StateMapOf(c.states.country);
     if (map && map->drawMap)
         credit = map->drawMap(page, c.states);
-    const QString notes = includesVirtuals(page) ? QString() : virtualFindsNote(page, c.virtualFinds);
+    const QString notes = virtualsNote(page, c);
     page.Statistic_AddLine(footerOpening(TableColors(page), 4) + notes + QStringLiteral("<hr />") + credit
                            + QStringLiteral("</td></tr>"));
     page.Statistic_AddLine(u"</table><br /><br />");
@@ -179,8 +182,7 @@ void writeListPart(PageContext& page, const CountryStates& c)
         });
         notes += noteLine(page.LanguageBuffer());
     }
-    if (!includesVirtuals(page))
-        notes += virtualFindsNote(page, c.virtualFinds);
+    notes += virtualsNote(page, c);
     if (!notes.isEmpty())
         page.Statistic_AddLine(footerOpening(colors, 4) + notes + QStringLiteral("</td></tr>"));
     page.Statistic_AddLine(u"</table><br /><br />");

@@ -1,5 +1,6 @@
 // Section 18: the special-cache lists.
 
+#include "page/dispatcher.h"
 #include "sections/specialcaches.h"
 #include "sections_testing.h"
 
@@ -141,4 +142,43 @@ TEST(SectionSpecialCaches, TwiceListedFindAndLogIdsUpTo5000)
     addFinds(g);
     g.app().SpecialCache_AppendEntry(0, 0, QString()); // log id 5000: no link
     EXPECT_TRUE(writeList(g, 0).contains(QStringLiteral("text-align: center;'>01. Jan. 2024</td>")));
+}
+
+TEST(SectionSpecialCaches, PageHoldsOneTablePerSwitchedOnListMapAndCountry)
+{
+    SectionFixture f;
+    addFinds(f);
+    AppState& app = f.app();
+    const qint64 a = app.SpecialCache_AppendList(QStringLiteral("A"));
+    app.SpecialCache_AppendList(QStringLiteral("B"));
+    app.SpecialCacheListEnabled[0] = true;
+    app.SpecialCacheListEnabled[a] = true;
+    app.SpecialMaps_AddEntry(QStringLiteral("M1"), true, 50.25, 10.0, QStringLiteral("terrain"), 8, 10, 256, 256);
+    app.SpecialMaps_AddEntry(QStringLiteral("M2"), false, 50.25, 10.0, QStringLiteral("terrain"), 8, 10, 256, 256);
+    app.SpecialMaps_AddEntry(QStringLiteral("M3"), true, 50.25, 10.0, QStringLiteral("terrain"), 16, 10, 256, 256);
+    app.SpecialCountries_AddEntry(QStringLiteral("Germany"), true, false);
+    for (const int n : {18, 19, 22})
+        f.settings().Settings_Set_Boolean(n, QStringLiteral("Enabled"), true);
+    f.page.sectionOrder = {22, 19, 18};
+    app.StatisticBuffer.clear();
+    Page::Statistic_AddSections(f.page);
+    const QString& html = f.buffer();
+    EXPECT_EQ(capturesOf(html, QStringLiteral("<a name='(\\w+)'")),
+              QStringList({"multisection_countries_list", "multisection_ownmaps", "multisection_ownmaps",
+                           "multisection_specialcaches", "multisection_specialcaches"}));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Map: M3</a>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("skipped")));
+}
+
+TEST(SectionSpecialCaches, ListNumbersBeyondAByte)
+{
+    SectionFixture f;
+    addFinds(f);
+    qint64 last = 0;
+    for (int i = 1; i <= 300; ++i)
+        last = f.app().SpecialCache_AppendList(QStringLiteral("List ") + QString::number(i));
+    f.app().SpecialCache_AppendEntry(last, 2, QString());
+    const QString html = writeList(f, int(last));
+    EXPECT_TRUE(html.contains(QStringLiteral(">List 300</a>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>3</b></td>")));
 }

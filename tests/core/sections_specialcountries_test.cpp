@@ -153,3 +153,20 @@ TEST(SectionSpecialCountries, StatesOfACountry)
     const StateGroups none = Get_States_ListForCountry(f.data, byCountry.of(QStringLiteral("Spain")), true, true);
     EXPECT_TRUE(none.names.isEmpty());
 }
+
+TEST(SectionSpecialCountries, MoreStatesThanAByteCounts)
+{
+    SectionFixture f;
+    for (int s = 0; s < 300; ++s) {
+        f.add({.date = QStringLiteral("2024-01-02"), .country = QStringLiteral("Utopia")});
+        f.data.ArrayFoundState[f.data.CountFounds - 1] = QStringLiteral("State ") + QString::number(1000 + s);
+    }
+    f.add({.date = QStringLiteral("2024-01-02"), .country = QStringLiteral("Utopia")});
+    f.data.ArrayFoundState[f.data.CountFounds - 1] = QStringLiteral("State 1299");
+    f.analyse(QDate(2024, 3, 1));
+    f.app().SpecialCountries_AddEntry(QStringLiteral("Utopia"), true, false);
+    const QString html = writeCountry(f, QStringLiteral("Utopia"));
+    // Every one of the 300 states has its row; the last one, with two finds, is the best.
+    EXPECT_EQ(html.count(QStringLiteral("white-space: nowrap;'>State ")), 300);
+    EXPECT_TRUE(html.contains(QStringLiteral("font-weight: bold; white-space: nowrap;'>State 1299</td>")));
+}
