@@ -89,6 +89,16 @@ QString listField(const QString& list, int number)
     return list.section(u',', number - 1, number - 1);
 }
 
+QString monthLabel(const QString& monthList, int month)
+{
+    if (month < 1)
+        return QString();
+    const QStringList fields = monthList.split(QStringLiteral("</td>"));
+    if (month > fields.size())
+        return QString();
+    return charMid(fields[month - 1], 4);
+}
+
 // --- Colours.
 
 TableColors::TableColors(const PageContext& page)
@@ -274,16 +284,24 @@ QString dayCell(int width, qint64 days, bool asGraph, const QString& colour, qin
         + QStringLiteral("px;'>") + d + QStringLiteral("</div></td>");
 }
 
-QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
-                          const QString& colour, const QString& width)
+QString horizontalBar(const PageContext& page, bool images, const QString& hint, const QString& colour,
+                      const QString& width, bool alignRight)
 {
     if (images) {
         return QStringLiteral("<img src='") + page.DomainPrefix() + QStringLiteral("bars/h_15.php?c=") + colour
             + QStringLiteral("' alt='") + hint + QStringLiteral("' width='") + width
-            + QStringLiteral("' height='15' /></td></tr>");
+            + QStringLiteral("' height='15' /></td>");
     }
-    return QStringLiteral("<div title='") + hint + QStringLiteral("' style='background: #") + colour
-        + QStringLiteral("; width:") + width + QStringLiteral("px;'>&nbsp;</div></td></tr>");
+    return QStringLiteral("<div title='") + hint
+        + (alignRight ? QStringLiteral("' style='margin-left:auto; margin-right:0; background: #")
+                      : QStringLiteral("' style='background: #"))
+        + colour + QStringLiteral("; width:") + width + QStringLiteral("px;'>&nbsp;</div></td>");
+}
+
+QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
+                          const QString& colour, const QString& width)
+{
+    return horizontalBar(page, images, hint, colour, width) + QStringLiteral("</tr>");
 }
 
 QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
@@ -339,6 +357,100 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
 qint64 barWidth(qint64 count, double scale)
 {
     return roundHalfAway(double(count) * scale);
+}
+
+// --- Count matrices.
+
+MatrixColors::MatrixColors(const PageContext& page, bool gradient, qint64 largest, quint32 finds)
+    : m_gradient(gradient)
+    , m_largest(largest)
+    , m_tenth(double(finds) / 10.0)
+    , m_first{page.Get_Color(u"B_BarFirst"), page.Get_Color(u"T_BarFirst")}
+    , m_second{page.Get_Color(u"B_BarSecond"), page.Get_Color(u"T_BarSecond")}
+    , m_default{page.Get_Color(u"B_BarDefault"), page.Get_Color(u"T_BarDefault")}
+    , m_gradientBack{page.Get_Color(u"B_GradientStart"), page.Get_Color(u"B_GradientEnd")}
+    , m_gradientText{page.Get_Color(u"T_GradientStart"), page.Get_Color(u"T_GradientEnd")}
+{
+}
+
+CellColors MatrixColors::of(qint64 count) const
+{
+    if (m_gradient) {
+        constexpr int kSteps = 250;
+        // Only counts above 0 come here, so the largest is at least 1.
+        const qint64 position = std::clamp<qint64>(
+            roundHalfAway(double(kSteps) / double(std::max<qint64>(m_largest, 1)) * double(count)), 0, kSteps);
+        return {PageContext::Calc_Gradient(m_gradientBack[0], m_gradientBack[1], kSteps, quint16(position)),
+                PageContext::Calc_Gradient(m_gradientText[0], m_gradientText[1], kSteps, quint16(position))};
+    }
+    if (count == m_largest)
+        return m_first;
+    if (double(count) >= m_tenth)
+        return m_second;
+    return m_default;
+}
+
+QString matrixCountCell(const TableColors& colors, const MatrixColors& rule, qint64 count, int width)
+{
+    const QString w = countText(width);
+    if (count == 0) {
+        return QStringLiteral("<td style='background: #") + colors.entryBack + QStringLiteral("; color: #")
+            + colors.entryText + QStringLiteral(";' width='") + w + QStringLiteral("' align='center'>&nbsp;</td>");
+    }
+    const CellColors c = rule.of(count);
+    return QStringLiteral("<td style='font-size: 11px; background: #") + c.back + QStringLiteral("; color: #")
+        + c.text + QStringLiteral(";' width='") + w + QStringLiteral("' align='center'>") + countText(count)
+        + QStringLiteral("</td>");
+}
+
+QString matrixDashCell(const TableColors& colors, int width)
+{
+    return QStringLiteral("<td style='background: #") + colors.subtitleBack + QStringLiteral("; color: #")
+        + colors.subtitleText + QStringLiteral(";' width='") + countText(width)
+        + QStringLiteral("' align='center'>-</td>");
+}
+
+namespace {
+
+QString widthAttribute(int width)
+{
+    return width > 0 ? QStringLiteral(" width='") + countText(width) + u'\'' : QString();
+}
+
+QString boldSubtitleStyle(const TableColors& colors)
+{
+    return QStringLiteral("<td style='font-size: 11px; background: #") + colors.subtitleBack
+        + QStringLiteral("; color: #") + colors.subtitleText + QStringLiteral("; font-weight: bold;");
+}
+
+} // namespace
+
+QString matrixLabelCell(const TableColors& colors, int width, const QString& text)
+{
+    return boldSubtitleStyle(colors) + u'\'' + widthAttribute(width) + QStringLiteral(" align='center'>") + text
+        + QStringLiteral("</td>");
+}
+
+QString matrixTotalCell(const TableColors& colors, int width, qint64 total, const CellColors* mark)
+{
+    QString cell = boldSubtitleStyle(colors);
+    if (mark)
+        cell += QStringLiteral(" background: #") + mark->back + QStringLiteral("; color: #") + mark->text + u';';
+    return cell + u'\'' + widthAttribute(width) + QStringLiteral(" align='center'><i>") + countText(total)
+        + QStringLiteral("</i></td>");
+}
+
+QString matrixGrandTotalCell(const MatrixColors& rule, qint64 total)
+{
+    const CellColors c = rule.first();
+    return QStringLiteral("<td style='font-size: 11px; background: #") + c.back + QStringLiteral("; color: #") + c.text
+        + QStringLiteral("; font-weight: bold;' align='center'>") + countText(total) + QStringLiteral("</td></tr>");
+}
+
+QString matrixBlankCell(const TableColors& colors, int width)
+{
+    return QStringLiteral("<td style='background: #") + colors.subtitleBack + QStringLiteral(";'")
+        + widthAttribute(width) + QStringLiteral(">&nbsp;</td>");
 }
 
 } // namespace Sections

@@ -43,6 +43,10 @@ quint32 yearValue(const YearTable<quint32>& table, qint64 yearIndex, int column 
 
 // Field `number` (from 1) of a comma-separated list of names; empty beyond the last.
 QString listField(const QString& list, int number);
+// The label of month 1..12 in a page text of twelve "<td>Name</td>" cells: field
+// `month` split at "</td>" without its first four characters. A list with fewer
+// fields, or a field of four characters or less, gives the empty label.
+QString monthLabel(const QString& monthList, int month);
 
 // --- Colours.
 
@@ -130,6 +134,10 @@ QString verticalBarCell(const PageContext& page, bool images, int width, const Q
 // top with the number inside; always a block, whatever the bar style.
 QString dayCell(int width, qint64 days, bool asGraph, const QString& colour, qint64 height);
 
+// A horizontal bar that closes its cell: an image of the image server, or a block
+// that `alignRight` pushes to the cell's right edge (bars growing leftwards).
+QString horizontalBar(const PageContext& page, bool images, const QString& hint, const QString& colour,
+                      const QString& width, bool alignRight = false);
 // The line that draws a horizontal bar and closes its row; `width` pixels long.
 QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
                           const QString& colour, qint64 width);
@@ -158,5 +166,50 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
 
 // Bar width Round(count x scale) in pixels.
 qint64 barWidth(qint64 count, double scale);
+
+// --- Count matrices: cells coloured by their count.
+
+// Background and text colour of one cell.
+struct CellColors {
+    QString back;
+    QString text;
+};
+
+// The colour rule of the count matrices, with the roles read once per section. On
+// the gradient a count takes position Round(250 / largest x count) of 250 steps;
+// off it, the largest counts take the first bar colours, counts of at least a tenth
+// of all finds the second, the rest the default ones.
+class MatrixColors {
+public:
+    MatrixColors(const PageContext& page, bool gradient, qint64 largest, quint32 finds);
+    // The colours of a count above 0 and at most the largest.
+    CellColors of(qint64 count) const;
+    // The second bar colours, which mark the largest totals.
+    CellColors second() const { return m_second; }
+    CellColors first() const { return m_first; }
+
+private:
+    bool m_gradient;
+    qint64 m_largest;
+    double m_tenth;
+    CellColors m_first, m_second, m_default;
+    QString m_gradientBack[2], m_gradientText[2];
+};
+
+// A count cell of a matrix: "&nbsp;" in the entry colours for 0, else the count in
+// the colours of the rule at 11 px.
+QString matrixCountCell(const TableColors& colors, const MatrixColors& rule, qint64 count, int width);
+// A cell of a date that cannot hold a count: "-" in the subtitle colours.
+QString matrixDashCell(const TableColors& colors, int width);
+// A bold label cell in the subtitle colours at 11 px (day numbers, month and year
+// labels); no width for width 0.
+QString matrixLabelCell(const TableColors& colors, int width, const QString& text);
+// A total in italics, in the subtitle colours or, when marked, in `mark` (the
+// second bar colours of the largest totals) declared after them.
+QString matrixTotalCell(const TableColors& colors, int width, qint64 total, const CellColors* mark);
+// The grand total in the first bar colours, bold, without width; closes the row.
+QString matrixGrandTotalCell(const MatrixColors& rule, qint64 total);
+// A blank cell in the subtitle background; no width for width 0.
+QString matrixBlankCell(const TableColors& colors, int width);
 
 } // namespace Sections

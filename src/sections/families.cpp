@@ -4,9 +4,15 @@
 #include "page/fileinclude.h"
 #include "page/freetext.h"
 #include "page/sectionregistry.h"
+#include "sections/attributesection.h"
+#include "sections/badgesection.h"
+#include "sections/calendarsections.h"
 #include "sections/distributionsections.h"
+#include "sections/findgrids.h"
+#include "sections/intervalsection.h"
 #include "sections/listsections.h"
 #include "sections/milestones.h"
+#include "sections/placeddays.h"
 #include "sections/textstatistics.h"
 #include "sections/timesections.h"
 
@@ -21,6 +27,12 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerDistributionSections(r);
         Sections::registerListSections(r);
         Sections::registerTextStatisticsSection(r);
+        Sections::registerCalendarSections(r);
+        Sections::registerAttributeSection(r);
+        Sections::registerPlacedDaysSection(r);
+        Sections::registerBadgeSection(r);
+        Sections::registerFindGrids(r);
+        Sections::registerIntervalSection(r);
         return r;
     }();
     return registry;

@@ -21,8 +21,8 @@ struct Shell {
     std::unique_ptr<Application> app;
 
     // `programFolder` is where the program file lives (its language files beside it).
-    explicit Shell(QStringList arguments = {}, QString folder = QString(),
-                   const UpdateService::Options* updates = nullptr, QString programFolder = QString())
+    explicit Shell(QStringList arguments = {}, QString folder = QString(), QString programFolder = QString(),
+                   const UpdateService::Options* updates = nullptr)
     {
         App::StartupEnvironment env;
         env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
