@@ -202,7 +202,7 @@ TEST(Road, CommandLineRunUsesTheStoredProfileLanguageOrderAndFlags)
     writeFile(languages + QStringLiteral("/a_first.cll"), "[LangMenu]First\r\n[Sec05Header]Erste Sprache\r\n");
     writeFile(languages + QStringLiteral("/b_test.cll"), "[LangMenu]Testish\r\n[Sec05Header]Funde pro Jahr\r\n");
 
-    Shell shell({QStringLiteral("--html"), QStringLiteral("--quit")}, QString(), nullptr, program.path());
+    Shell shell({QStringLiteral("--html"), QStringLiteral("--quit")}, QString(), program.path());
     writeFile(shell.path("CacheLedger.ini"),
               "Version: Cacheledger02\r\n[SECTION:00]\r\nColorProfile: Default_02\r\nLanguage: Testish\r\n"
               "[SECTION:02]\r\nPosition: 6\r\n[SECTION:03]\r\nPosition: 5\r\n"
