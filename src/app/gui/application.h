@@ -55,9 +55,6 @@ public:
     bool _MnuAbout_Action();
     // Shows the preferences dialog, not modal, or brings the open one to the front.
     bool _MnuPrefs_Action();
-    // The import and the page generation, with their windows.
-    bool _AppMnuImportGPX_Action();
-    bool _AppMnuGenerateStats_Action();
     // A modal warning box with an OK button (standard error in a "--quit" run).
     void ShowError(const QString& message);
 
