@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -166,6 +167,14 @@ void WndStatistics::attachRoad(GenerationRoad* road)
     m_road->fillSpecialCountries = [this] {
         if (fillSpecialCountries)
             fillSpecialCountries();
+    };
+    // The headers and the footer take what their text areas hold at that moment.
+    m_road->textAreaText = [this](int section) -> std::optional<QString> {
+        const char* name = section == 16 ? "Edf_16_Text" : section == 17 ? "Edf_17_Text"
+                         : section == 28 ? "Edf_28_Text" : nullptr;
+        if (auto* area = name ? control<QPlainTextEdit>(name) : nullptr)
+            return area->toPlainText();
+        return std::nullopt;
     };
 }
 
@@ -342,6 +351,9 @@ void WndStatistics::Event_Open()
             languages->setCurrentIndex(m_language.Get_LanguageID(m_settings.Settings_Get_String(0, key("Language"))));
         }
     }
+    // The colour profile editor comes with its own window; without it the button is off.
+    if (auto* button = control<QPushButton>("BtnEditColorProfile"))
+        button->setEnabled(bool(showColorEditor));
     if (auto* timer = control<QTimer>("TmrUpdate"))
         timer->start();
 }
