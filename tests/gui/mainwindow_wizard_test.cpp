@@ -52,9 +52,7 @@ public:
 TEST(Wizard, NextWaitsForAnImportAndAnalysesOncePerImport)
 {
     Shell shell;
-    shell.prompt.answers = {false};
-    Application& app = *shell.app;
-    app.Event_Open();
+    Application& app = shell.started();
     WndStatistics* w = app.mainWindow();
     int analyses = 0;
     w->fillSpecialCountries = [&] { ++analyses; };
@@ -210,9 +208,7 @@ TEST(Wizard, UpdateTimerStartsTheCheckOnlyWhenDue)
 TEST(Wizard, WholeRoadThroughTheWindow)
 {
     Shell shell;
-    shell.prompt.answers = {false};
-    Application& app = *shell.app;
-    app.Event_Open();
+    Application& app = shell.started();
     WndStatistics* w = app.mainWindow();
     QString chosen = shell.path("mine.html");
     app.road()->previewServices.chooseSaveFile = [&](const WndPreview::SaveRequest&) { return chosen; };
