@@ -474,9 +474,8 @@ void WndStatistics::BtnImportGPX_Action()
 
 void WndStatistics::BtnPnlNext1_Action()
 {
-    if (!m_road || !m_data.GPX_ImportOK)
+    if (!m_road || !m_data.GPX_ImportOK || !m_road->AnalyseOnce())
         return;
-    m_road->AnalyseOnce();
     control<PagePanel>("PnlMain")->setValue(1);
 }
 
