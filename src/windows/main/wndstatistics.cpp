@@ -108,7 +108,8 @@ WndStatistics::WndStatistics(AppState& app, Settings& settings, StatisticsData& 
     Layout();
     CreateControls(records);
     m_binder = std::make_unique<MainWindow::OptionBinder>(centralWidget(), m_settings);
-    m_unbound = m_binder->connectAll(MainWindow::optionBindings());
+    // Bindings of controls that the table does not hold (yet) stay unconnected.
+    m_binder->connectAll(MainWindow::optionBindings());
     bindSpecialControls();
     AddMenuHandlers();
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
