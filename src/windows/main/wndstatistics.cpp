@@ -17,6 +17,7 @@
 #include "model/statisticsdata.h"
 #include "page/colors.h"
 #include "page/sectionregistry.h"
+#include "sections/attributesection.h"
 #include "settings/settings.h"
 #include "windows/commakey.h"
 #include "windows/generationroad.h"
@@ -623,15 +624,13 @@ void WndStatistics::SwitchList_CellAction(ListBox* list, int section, int row, i
 
 void WndStatistics::LbxAttributesSelected_Open()
 {
-    const auto chosen = SectionList::attributesFromText(m_settings.Settings_Get_String(27, key("AttributesOn")));
-    for (int i = 0; i < SectionList::AttributeCount; ++i)
-        m_data.ArrayFoundAttributesOn[size_t(i)] = chosen[size_t(i)];
+    Sections::AttributesOnFromSettings(m_settings, m_data);
     auto* list = control<ListBox>("LbxAttributesSelected");
     list->removeAllRows();
     for (const int index : SectionList::listedAttributes()) {
         const int r = list->addRow({CacheLedger::Get_Attribute_Name(index, 0)});
         list->setCellTag(r, 0, index);
-        list->setCellCheck(r, chosen[size_t(index)]);
+        list->setCellCheck(r, m_data.ArrayFoundAttributesOn[size_t(index)]);
     }
 }
 
