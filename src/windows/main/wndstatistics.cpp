@@ -19,13 +19,13 @@
 #include "page/sectionregistry.h"
 #include "sections/attributesection.h"
 #include "settings/settings.h"
+#include "update/updatedue.h"
 #include "windows/commakey.h"
 #include "windows/generationroad.h"
 #include "windows/listbox.h"
 #include "windows/main/controlrecords.h"
 #include "windows/main/optionbindings.h"
 #include "windows/main/sectionlist.h"
-#include "update/updatedue.h"
 #include "windows/pagepanel.h"
 
 #include <QAction>
