@@ -341,8 +341,9 @@ TEST(OptionPages, ControlsFollowTheirContainerWhenTheWindowGrows)
 
 // Every option page as the section list shows it: the page of each section row and the
 // hint page, with every caption whole and no two controls on top of each other. The
-// retired page 8 is never shown. With CACHELEDGER_SCREENSHOT_DIR set, each page is kept
-// as optionpage-NN.png (NN the panel's value).
+// retired page 8 is never shown. Likewise the special-cache page and the link label.
+// With CACHELEDGER_SCREENSHOT_DIR set, each page is kept as optionpage-NN.png (NN the
+// panel's value), specialcachepage.png and generalpage.png.
 TEST(OptionPages, EveryPageShowsItsCaptionsWholeAndNoControlOverAnother)
 {
     OpenWindow w;
@@ -351,15 +352,16 @@ TEST(OptionPages, EveryPageShowsItsCaptionsWholeAndNoControlOverAnother)
     auto* list = w.get<ListBox>("LbxSectionOrder");
     main->setValue(1);
 
-    auto check = [&](int value) {
-        SCOPED_TRACE(value);
+    // Checks the shown controls of a page (only `only`, when given) and keeps a picture.
+    auto checkPage = [&](QWidget* page, const QString& picture, const QStringList& only = {}) {
         QCoreApplication::processEvents();
-        keep(w.window->grab().toImage(), QStringLiteral("optionpage-%1.png").arg(value, 2, 10, QLatin1Char('0')));
-        QWidget* page = options->page(value);
+        keep(w.window->grab().toImage(), picture);
         ASSERT_TRUE(page->isVisible());
         int looked = 0;
         for (QWidget* c : page->findChildren<QWidget*>()) {
             if (!c->isVisible() || c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"))
+                continue;
+            if (!only.isEmpty() && !only.contains(c->objectName()))
                 continue;
             SCOPED_TRACE(c->objectName().toStdString());
             // Inside its container, and apart from its siblings.
@@ -392,6 +394,10 @@ TEST(OptionPages, EveryPageShowsItsCaptionsWholeAndNoControlOverAnother)
         }
         EXPECT_GE(looked, 1) << "the page holds at least one caption";
     };
+    auto check = [&](int value) {
+        SCOPED_TRACE(value);
+        checkPage(options->page(value), QStringLiteral("optionpage-%1.png").arg(value, 2, 10, QLatin1Char('0')));
+    };
 
     QSet<int> shown;
     list->selectRow(-1);
@@ -412,4 +418,10 @@ TEST(OptionPages, EveryPageShowsItsCaptionsWholeAndNoControlOverAnother)
     }
     EXPECT_EQ(shown.size(), 36) << "every page but the retired one";
     EXPECT_FALSE(shown.contains(7));
+
+    // The special-cache page, and the link label on page 1.
+    main->setValue(2);
+    checkPage(main->page(2), QStringLiteral("specialcachepage.png"));
+    main->setValue(0);
+    checkPage(main->page(0), QStringLiteral("generalpage.png"), {QStringLiteral("SttLinkWebpage")});
 }
