@@ -85,5 +85,6 @@ Page::GenerationResult GenerationRoad::CreateStatistic()
     ensureToday(m_data);
     PageContext page(m_settings, m_app, m_data, m_language, m_prompt);
     page.processEvents = serviceEvents;
+    page.textAreaText = textAreaText;
     return Page::CreateStatistic(page, generationHooks());
 }

@@ -10,6 +10,7 @@
 #include "windows/wndpreview.h"
 
 #include <functional>
+#include <optional>
 
 class Prompt;
 class Settings;
@@ -48,6 +49,8 @@ public:
     std::function<void(bool enabled)> setActionsEnabled;
     // Refills the main window's special-countries list after the analysis.
     std::function<void()> fillSpecialCountries;
+    // The current text of a free-text section's text area, where the window holds one.
+    std::function<std::optional<QString>(int section)> textAreaText;
 
 private:
     Page::GenerationHooks generationHooks();

@@ -166,6 +166,7 @@ bool ListBox::requestMove(int from, int to)
     insertTopLevelItem(to, item);
     m_quiet = false;
     setCurrentItem(item);
+    emit rowMoved(from, to);
     return true;
 }
 

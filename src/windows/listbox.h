@@ -48,6 +48,8 @@ signals:
     void cellAction(int row, int column);
     // The selected row changed (-1 when none).
     void selectionChanged(int row);
+    // A row was moved to another place.
+    void rowMoved(int from, int to);
 
 protected:
     void dropEvent(QDropEvent* event) override;

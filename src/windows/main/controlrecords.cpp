@@ -86,7 +86,8 @@ std::vector<Record> makeFirstRecords()
          .anchors = R | B, .text = loc("LocDataReadIn"), .tabIndex = 13},
         {.kind = Kind::PushButton, .name = "BtnPnlNext1", .parent = main, .page = 1, .rect = {502, 492, 158, 22},
          .anchors = R | B, .text = loc("LocPnlNext"), .tabIndex = 14, .enabled = false, .isDefault = true},
-        {.kind = Kind::Label, .name = "SttImportStatus", .parent = main, .page = 1, .rect = {16, 491, 315, 24},
+        // Ends one pixel short of the design's 315, left of "Import GPX" instead of under it.
+        {.kind = Kind::Label, .name = "SttImportStatus", .parent = main, .page = 1, .rect = {16, 491, 314, 24},
          .anchors = L | R | B, .text = loc("LocImportNone"), .tabIndex = 15, .align = Align::Centre,
          .textColor = 0x800000},
 

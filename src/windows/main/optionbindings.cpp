@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include <algorithm>
@@ -203,7 +204,11 @@ std::span<const OptionBinding> optionBindings()
 QString freeTextStoredForm(const QString& text)
 {
     QString stored = text;
-    return stored.replace(QStringLiteral(": "), QStringLiteral("$$:_$$"));
+    stored.replace(QStringLiteral(": "), QStringLiteral("$$:_$$"));
+    // A text area holds bare line feeds; the texts keep the CR LF line ends of the
+    // settings file and the page, so that a text read from the file comes back as it was.
+    stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return stored.replace(u'\n', QStringLiteral("\r\n"));
 }
 
 qint64 clampedFieldNumber(const QString& text, int lower, int upper)
@@ -347,12 +352,22 @@ void OptionBinder::open(const OptionBinding& b)
             store(b);
         break;
     }
-    case BindingKind::RowCode:
-        qobject_cast<QComboBox*>(c)->setCurrentIndex(rowOfCode(b, m_settings.Settings_Get_String(b.section, key)));
+    case BindingKind::RowCode: {
+        const QString stored = m_settings.Settings_Get_String(b.section, key);
+        const int row = rowOfCode(b, stored);
+        qobject_cast<QComboBox*>(c)->setCurrentIndex(row);
+        // A value of no row is stored as the row shown, in the row's own spelling.
+        if (row >= 0 && stored != QLatin1String(b.codes[size_t(row)]))
+            store(b);
         break;
-    case BindingKind::FreeText:
-        qobject_cast<QPlainTextEdit*>(c)->setPlainText(m_settings.Settings_Get_String(b.section, key));
+    }
+    case BindingKind::FreeText: {
+        // Showing the stored text changes nothing that needs storing again.
+        auto* area = qobject_cast<QPlainTextEdit*>(c);
+        const QSignalBlocker quiet(area);
+        area->setPlainText(m_settings.Settings_Get_String(b.section, key));
         break;
+    }
     case BindingKind::Text:
         qobject_cast<QLineEdit*>(c)->setText(m_settings.Settings_Get_String(b.section, key));
         break;

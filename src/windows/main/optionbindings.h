@@ -8,7 +8,7 @@
 //   RowIndex  pop-up menu: the row index clamped to [lower, upper]
 //   RowCode   pop-up menu: codes[row]; a stored value of no row selects fallbackRow
 //             (-1: no row, and nothing is stored until the user chooses one)
-//   FreeText  text area: the whole text, ": " written as "$$:_$$"
+//   FreeText  text area: the whole text, ": " written as "$$:_$$", lines ending in CR LF
 //   Text      text field: the whole text as it stands
 // Controls with more behaviour than this have their own handlers in the window.
 

@@ -1,7 +1,6 @@
 #include "windows/main/sectionlist.h"
 
 #include "page/dispatcher.h"
-#include "settings/settings.h"
 
 #include <algorithm>
 
@@ -33,35 +32,7 @@ const SectionRow* rowOf(int section)
     return nullptr;
 }
 
-bool isPinned(int section)
-{
-    return section == 1 || section == 11 || section == 16 || section == 17 || section == 20 || section == 28;
-}
-
 } // namespace
-
-int orderKey(int section, qint64 position)
-{
-    if (position == 0)
-        return section == 32 ? 21 : 0;
-    if (position >= 1 && position <= 199)
-        return int(position) + 60;
-    return 200;
-}
-
-std::vector<int> sectionOrder(const Settings& settings, int sectionCount)
-{
-    std::vector<std::pair<int, int>> keyed; // (key, section)
-    for (int n = 1; n <= sectionCount; ++n)
-        if (!isPinned(n))
-            keyed.emplace_back(orderKey(n, settings.Settings_Get_Integer(n, QStringLiteral("Position"))), n);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int> order{28, 1, 16};
-    for (const auto& entry : keyed)
-        order.push_back(entry.second);
-    order.push_back(17);
-    return order;
-}
 
 QString title(int section)
 {

@@ -1,23 +1,14 @@
 #pragma once
-// The rules behind the section list of page 2, apart from the widgets: which sections
-// it lists and in which order, the title and option page of each, which rows stay in
-// place, and the attribute choice of section 27 as the one text it is stored in.
+// The rules behind the section list of page 2, apart from the widgets (its order is
+// the page's, SectionRegistry::storedOrder): the title and option page of each
+// section, which rows stay in place, and the attribute choice of section 27 as the one text it is stored in.
 
 #include <QString>
 
 #include <array>
 #include <vector>
 
-class Settings;
-
 namespace SectionList {
-
-// Sections in list order, from their stored (n, "Position"): sections 28, 1 and 16 on
-// top, the movable sections sorted by their order key (equal keys by number), 17 last.
-std::vector<int> sectionOrder(const Settings& settings, int sectionCount = 39);
-
-// The order key of a movable section from its stored position.
-int orderKey(int section, qint64 position);
 
 // The section's title in the list (empty for a section without a row).
 QString title(int section);

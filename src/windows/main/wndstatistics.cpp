@@ -4,6 +4,7 @@
 #include "analysis/geotables.h"
 #include "app/core/exitcodes.h"
 #include "app/core/language.h"
+#include "app/core/runstart.h"
 #include "app/core/windowtexts.h"
 #include "app/gui/mnumain.h"
 #include "app/gui/uritext.h"
@@ -14,6 +15,7 @@
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
 #include "page/colors.h"
+#include "page/sectionregistry.h"
 #include "settings/settings.h"
 #include "windows/generationroad.h"
 #include "windows/listbox.h"
@@ -33,10 +35,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -44,9 +49,6 @@ QString key(const char* name)
 {
     return QString::fromLatin1(name);
 }
-
-// The earliest date the program takes as today.
-const QDate kEarliestToday(2017, 4, 16);
 
 // Row "256" of the user-map width and height pop-ups (row k shows 128 + 32 k).
 constexpr int kSmallestMapSizeRow = 4;
@@ -100,13 +102,14 @@ const TwinSet* twinSetOf(const QString& name)
 } // namespace
 
 WndStatistics::WndStatistics(AppState& app, Settings& settings, StatisticsData& data, clLanguage& language,
-                             Prompt& prompt, MnuMain* menu, UrlOpener* opener, QWidget* parent)
+                             Prompt& prompt, MnuMain* menu, UrlOpener* opener,
+                             std::span<const Controls::Record> records, QWidget* parent)
     : QMainWindow(parent), m_app(app), m_settings(settings), m_data(data), m_language(language), m_prompt(prompt),
       m_menu(menu), m_opener(opener)
 {
     setObjectName(QStringLiteral("WndStatistics"));
     Layout();
-    CreateControls();
+    CreateControls(records);
     m_binder = std::make_unique<MainWindow::OptionBinder>(centralWidget(), m_settings);
     m_unbound = m_binder->connectAll(MainWindow::optionBindings());
     bindSpecialControls();
@@ -140,13 +143,13 @@ void WndStatistics::Layout()
     content->resize(ContentWidth, ContentHeight);
 }
 
-void WndStatistics::CreateControls()
+void WndStatistics::CreateControls(std::span<const Controls::Record> records)
 {
     m_factory = std::make_unique<Controls::Factory>(centralWidget(),
                                                     QSize(MainWindow::ContentWidth, MainWindow::ContentHeight));
     if (m_opener)
         m_factory->makeLinkLabel = [this](QWidget* parent) { return new clURIText(*m_opener, parent); };
-    m_factory->createAll(MainWindow::allControlRecords());
+    m_factory->createAll(records);
     m_factory->applyTabOrder();
 }
 
@@ -167,6 +170,14 @@ void WndStatistics::attachRoad(GenerationRoad* road)
     m_road->fillSpecialCountries = [this] {
         if (fillSpecialCountries)
             fillSpecialCountries();
+    };
+    // The headers and the footer take what their text areas hold at that moment.
+    m_road->textAreaText = [this](int section) -> std::optional<QString> {
+        const char* name = section == 16 ? "Edf_16_Text" : section == 17 ? "Edf_17_Text"
+                         : section == 28 ? "Edf_28_Text" : nullptr;
+        if (auto* area = name ? control<QPlainTextEdit>(name) : nullptr)
+            return area->toPlainText();
+        return std::nullopt;
     };
 }
 
@@ -252,6 +263,8 @@ void WndStatistics::bindSpecialControls()
         list->refuseMove = [list](int from, int to) {
             return SectionList::refusesMove(from, to, list->rowCount());
         };
+        // The page is written in the list's order, from the next generation on.
+        connect(list, &ListBox::rowMoved, this, [this] { m_data.SectionOrder = QVector<int>(sectionOrder()); });
         connect(list, &ListBox::cellAction, this, &WndStatistics::LbxSectionOrder_CellAction);
         connect(list, &ListBox::selectionChanged, this, [this] { LbxSectionOrder_Change(); });
         m_openBehaviour.insert(list, [this] { LbxSectionOrder_Open(); });
@@ -311,6 +324,9 @@ void WndStatistics::bindSpecialControls()
 
 void WndStatistics::Open()
 {
+    // What needs no widget first (today, tables, language, colour profile, section
+    // order), so that every control opens on the state of this run.
+    App::StartRun(m_app, m_settings, m_data, m_language, m_prompt, clock ? clock() : QDateTime::currentDateTime());
     for (QObject* c : m_factory->created())
         runOpenBehaviour(c);
     Event_Open();
@@ -325,36 +341,33 @@ void WndStatistics::runOpenBehaviour(QObject* c)
 
 void WndStatistics::Event_Open()
 {
-    const QDate today = QDate::currentDate();
-    for (QDate* date : {&m_data.DateToday, &m_data.DateFirstFound, &m_data.DateLastFound, &m_data.DateCacheRunStart,
+    // The run's start has fixed today, the tables and the language; here follow the
+    // dates that the analysis fills later, the filter and the language pop-up.
+    for (QDate* date : {&m_data.DateFirstFound, &m_data.DateLastFound, &m_data.DateCacheRunStart,
                         &m_data.DateCachePauseStart, &m_data.DateOldestCache, &m_data.DateNewestCache,
                         &m_data.DateBestWeekendStart, &m_data.DateBestWeekStart, &m_data.DateMostCacheTypes,
                         &m_data.DateMostCountries, &m_data.DateMostStates, &m_data.DateBestCacheDay,
                         &m_data.DateLastActivityStart, &m_data.DateGPXFile})
-        *date = today;
+        *date = m_data.DateToday;
     m_data.GPX_FileSource = QStringLiteral("GC");
     m_data.GPX_FileSourceSet = false;
-    if (m_data.DateToday < kEarliestToday) {
-        m_data.DateToday = kEarliestToday;
-        m_prompt.error(WndStatisticsTexts::LocErrorSystemDate());
-    }
     Analysis::FilterReset(m_data);
 
-    auto* languages = control<QComboBox>("PumLanguage");
-    if (languages) {
+    if (auto* languages = control<QComboBox>("PumLanguage")) {
         QStringList names;
         for (int i = 0; i < m_language.Get_LanguageCount(); ++i)
             names.append(m_language.Get_LanguageName(i));
         refillRows(languages, names);
+        // The language is loaded already; the pop-up only shows it. With no language
+        // files nothing is chosen and the page keeps the English texts.
+        if (!names.isEmpty()) {
+            const QSignalBlocker quiet(languages);
+            languages->setCurrentIndex(m_language.Get_LanguageID(m_settings.Settings_Get_String(0, key("Language"))));
+        }
     }
-    Analysis::Init_Countries(m_data);
-    Analysis::Init_States(m_data);
-    m_app.GCNickname.clear();
-    // With no language files nothing is chosen and the page keeps the English texts.
-    if (languages && languages->count() > 0) {
-        const int id = m_language.Get_LanguageID(m_settings.Settings_Get_String(0, key("Language")));
-        languages->setCurrentIndex(id < languages->count() ? id : 0);
-    }
+    // The colour profile editor comes with its own window; without it the button is off.
+    if (auto* button = control<QPushButton>("BtnEditColorProfile"))
+        button->setEnabled(bool(showColorEditor));
     if (auto* timer = control<QTimer>("TmrUpdate"))
         timer->start();
 }
@@ -536,7 +549,9 @@ void WndStatistics::LbxSectionOrder_Open()
     auto* list = control<ListBox>("LbxSectionOrder");
     const QSignalBlocker quiet(list);
     list->removeAllRows();
-    for (const int n : SectionList::sectionOrder(m_settings, m_settings.Section_Count)) {
+    if (m_data.SectionOrder.isEmpty())
+        m_data.SectionOrder = SectionRegistry::storedOrder(m_settings);
+    for (const int n : std::as_const(m_data.SectionOrder)) {
         const int row = list->addRow({QString(), SectionList::title(n)});
         list->setCellTag(row, 0, n);
         list->setCellCheck(row, m_settings.Settings_Get_Boolean(n, key("Enabled")));

@@ -7,7 +7,9 @@
 // stored at once. Closing the window stores the section order and ends the program.
 
 #include "windows/controlfactory.h"
+#include "windows/main/controlrecords.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -42,8 +44,11 @@ public:
     // Takes the menu bar over as its own. Builds every control and binds it; the
     // stored settings reach the controls in Open().
     // Link labels open their targets through `opener`; without one they are plain labels.
+    // The controls are those of `records`, the window's own table unless given.
     WndStatistics(AppState& app, Settings& settings, StatisticsData& data, clLanguage& language, Prompt& prompt,
-                  MnuMain* menu, UrlOpener* opener = nullptr, QWidget* parent = nullptr);
+                  MnuMain* menu, UrlOpener* opener = nullptr,
+                  std::span<const Controls::Record> records = MainWindow::allControlRecords(),
+                  QWidget* parent = nullptr);
     ~WndStatistics() override;
 
     // Import and generation go through the road, which the window drives once attached.
@@ -75,6 +80,8 @@ public:
     std::function<void()> showListFilter;       // opens the list filter window
     std::function<void()> closeListFilter;      // closes it
     std::function<void()> disableCheckNow;      // the preferences' "Check now", while a check runs
+    // The moment the run starts; the system clock unless set.
+    std::function<QDateTime()> clock;
 
     // Runs each time the menus are prepared while this window is in front.
     void Event_EnableMenuItems();
@@ -104,7 +111,7 @@ protected:
 
 private:
     void Layout();
-    void CreateControls();
+    void CreateControls(std::span<const Controls::Record> records);
     void AddMenuHandlers();
     void bindSpecialControls();
     void runOpenBehaviour(QObject* control);

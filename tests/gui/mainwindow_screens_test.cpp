@@ -1,0 +1,145 @@
+// The main window as the user sees it: page 1, page 2 with each option page, page 3,
+// and the window enlarged. Every caption fits its control and no two
+// visible controls overlap. With CACHELEDGER_SCREENSHOT_DIR set, the pictures are kept.
+
+#include "shell_harness.h"
+#include "windows/listbox.h"
+#include "windows/pagepanel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void keep(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("CACHELEDGER_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// Every visible caption of the window is whole, and visible siblings do not overlap.
+void expectCaptionsFit(QWidget* window, const char* where)
+{
+    SCOPED_TRACE(where);
+    int looked = 0;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty())
+            continue;
+        ++looked;
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
+    }
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty())
+            continue;
+        ++looked;
+        if (l->wordWrap())
+            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->objectName().toStdString();
+        else
+            EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+    }
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        if (!g->isVisible())
+            continue;
+        ++looked;
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 16, g->width()) << g->objectName().toStdString();
+    }
+    for (QComboBox* c : window->findChildren<QComboBox*>()) {
+        if (!c->isVisible())
+            continue;
+        for (int row = 0; row < c->count(); ++row)
+            EXPECT_LE(c->fontMetrics().horizontalAdvance(c->itemText(row)) + 24, c->width())
+                << c->objectName().toStdString() << " row " << row;
+    }
+    EXPECT_GT(looked, 3);
+    // Controls in one container do not cover each other (separator lines mark edges).
+    for (QWidget* parent : window->findChildren<QWidget*>()) {
+        QList<QWidget*> visible;
+        for (QObject* child : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && w->isVisible() && !w->objectName().isEmpty()
+                && !w->objectName().startsWith(u"qt_") && !w->objectName().startsWith(u"page")
+                && !w->objectName().startsWith(u"Separator"))
+                visible.append(w);
+        for (QWidget* child : visible)
+            EXPECT_TRUE(parent->rect().contains(child->geometry()))
+                << child->objectName().toStdString() << " lies outside its container";
+        for (int i = 0; i < visible.size(); ++i)
+            for (int j = i + 1; j < visible.size(); ++j)
+                EXPECT_FALSE(visible[i]->geometry().intersects(visible[j]->geometry()))
+                    << visible[i]->objectName().toStdString() << " overlaps " << visible[j]->objectName().toStdString();
+    }
+}
+
+} // namespace
+
+TEST(MainWindowScreens, EveryPageShowsWholeCaptions)
+{
+    Shell shell;
+    shell.prompt.answers = {false};
+    Application& app = *shell.app;
+    app.Event_Open();
+    WndStatistics* w = app.mainWindow();
+    settle();
+    keep(w, QStringLiteral("main-page1"));
+    expectCaptionsFit(w, "page 1");
+
+    auto* main = w->control<PagePanel>("PnlMain");
+    main->setValue(1);
+    auto* list = w->control<ListBox>("LbxSectionOrder");
+    auto* options = w->control<PagePanel>("PnlSectionControl");
+    settle();
+    keep(w, QStringLiteral("main-page2"));
+    expectCaptionsFit(w, "page 2");
+    // Each option page, chosen through the list, with either file version for the attribute
+    // section; the retired page 8 (value 7) never comes up.
+    QSet<int> shown{options->value()};
+    for (const QString& version : {QStringLiteral("1.0.1"), QStringLiteral("1.0")}) {
+        w->data().GPX_FileVersion = version;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            list->selectRow(-1);
+            list->selectRow(row);
+            const int page = options->value();
+            EXPECT_NE(page, 7) << "section " << list->cellTag(row, 0).toInt();
+            if (shown.contains(page))
+                continue;
+            shown.insert(page);
+            settle();
+            const QString name = QStringLiteral("main-options-%1").arg(page, 2, 10, QChar(u'0'));
+            keep(w, name);
+            expectCaptionsFit(w, name.toLatin1().constData());
+        }
+    }
+    EXPECT_EQ(shown.size(), 36) << "every option page but the retired one";
+
+    main->setValue(2);
+    settle();
+    keep(w, QStringLiteral("main-page3"));
+    expectCaptionsFit(w, "page 3");
+    main->setValue(1);
+
+    w->resize(w->width() + 100, w->height() + 100);
+    list->selectRow(list->rowCount() - 1);
+    settle();
+    keep(w, QStringLiteral("main-page2-enlarged"));
+    expectCaptionsFit(w, "page 2 enlarged");
+    main->setValue(0);
+    settle();
+    keep(w, QStringLiteral("main-page1-enlarged"));
+    expectCaptionsFit(w, "page 1 enlarged");
+}
