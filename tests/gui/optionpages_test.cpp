@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -184,4 +185,28 @@ TEST(OptionPages, ControlsFollowTheirContainerWhenTheWindowGrows)
         SCOPED_TRACE(c.control);
         EXPECT_EQ(inContent(w.window.get(), w.control<QWidget>(c.control)), c.expected);
     }
+}
+
+// The Tab key walks a page in the order of its tab indexes, not from the top down.
+TEST(OptionPages, TabWalksAPageInItsOwnOrder)
+{
+    MainWindowUnderTest w;
+    QSet<QObject*> controls(w.window->factory().created().begin(), w.window->factory().created().end());
+    // The next control of the window that Tab gives the focus to.
+    auto next = [&](QWidget* from) {
+        for (QWidget* c = from->nextInFocusChain(); c != from; c = c->nextInFocusChain())
+            if (controls.contains(c) && (c->focusPolicy() & Qt::TabFocus))
+                return c->objectName();
+        return QString();
+    };
+    const QStringList walks[] = {
+        {"Chk_24_PointsTotal", "Chk_24_TerrainAvg", "Chk_24_DifficultyAvg", "Chk_24_PointsAvg"},
+        {"Chk_27_HideEmpty", "Pum_27_Size", "LbxAttributesSelected", "Chk_27_HideNegative"},
+        {"LbxSpecialCountries", "Chk_22_IncludeVirtual", "Chk_22_SortList", "Pum_22_Sort", "Chk_22_ShowEmptyStates",
+         "Chk_22_ShowFlags", "Chk_22_ShowStatesBelowMap", "Chk_22_CalcMapCenter", "Chk_22_MapColorPercent",
+         "Pum_22_CalcCenter", "Chk_22_MapFirst", "Chk_22_IncludeLocationless"},
+    };
+    for (const QStringList& walk : walks)
+        for (int i = 0; i + 1 < walk.size(); ++i)
+            EXPECT_EQ(next(w.control<QWidget>(walk[i].toLatin1().constData())), walk[i + 1]);
 }
