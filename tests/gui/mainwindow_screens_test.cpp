@@ -91,9 +91,7 @@ void expectCaptionsFit(QWidget* window, const char* where)
 TEST(MainWindowScreens, EveryPageShowsWholeCaptions)
 {
     Shell shell;
-    shell.prompt.answers = {false};
-    Application& app = *shell.app;
-    app.Event_Open();
+    Application& app = shell.started();
     WndStatistics* w = app.mainWindow();
     settle();
     keep(w, QStringLiteral("main-page1"));
@@ -142,4 +140,71 @@ TEST(MainWindowScreens, EveryPageShowsWholeCaptions)
     settle();
     keep(w, QStringLiteral("main-page1-enlarged"));
     expectCaptionsFit(w, "page 1 enlarged");
+}
+
+// Enlarging the window by 100 pixels each way: each control keeps the sides its
+// anchors name, measured against its own container.
+TEST(MainWindowGeometry, ControlsFollowTheirAnchorsWhenTheWindowGrows)
+{
+    Shell shell;
+    Application& app = shell.started();
+    WndStatistics* w = app.mainWindow();
+    settle();
+    QWidget* content = w->centralWidget();
+    ASSERT_EQ(content->size(), QSize(670, 530));
+    w->resize(w->width() + 100, w->height() + 100);
+    settle();
+    ASSERT_EQ(content->size(), QSize(770, 630));
+    // Hidden pages are measured too: they are sized with their panel when shown.
+    w->control<PagePanel>("PnlMain")->setValue(1);
+    auto* options = w->control<PagePanel>("PnlSectionControl");
+    for (const int page : {5, 11, 12}) {
+        options->setValue(page);
+        settle();
+    }
+    auto at = [&](const char* name) {
+        auto* widget = w->control<QWidget>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget ? QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    const struct {
+        const char* control;
+        QRect rect;
+    } cases[] = {
+        {"PnlMain", {0, 0, 770, 630}},
+        {"LbxSectionOrder", {12, 8, 260, 560}},
+        {"StaticText31", {12, 570, 260, 20}},
+        {"PnlSectionControl", {278, 30, 480, 544}},
+        {"Edf_16_Text", {284, 38, 466, 494}},
+        {"Edf_17_Text", {284, 38, 466, 494}},
+        {"StaticText3", {284, 536, 466, 34}},
+        {"StaticText4", {284, 536, 466, 34}},
+        {"Separator1", {278, 580, 480, 4}},
+        {"Separator2", {278, 30, 380, 4}},
+        {"StaticText30", {278, 8, 380, 22}},
+        {"BtnPnlBack3", {428, 592, 158, 22}},
+        {"BtnCreateStats", {598, 592, 158, 22}},
+        {"BtnPnlBack31", {600, 594, 158, 24}},
+        {"GroupBox16", {350, 188, 400, 60}},
+        {"StaticText26", {357, 217, 70, 20}},
+        {"Pum_0_DateFormat", {439, 215, 201, 24}},
+        {"Chk_09_ShowOther", {284, 98, 459, 22}},
+        {"StaticText7", {518, 39, 184, 19}},
+        {"BtnImportGPX", {430, 592, 158, 22}},
+        {"BtnPnlNext1", {602, 592, 158, 22}},
+        {"SttImportStatus", {16, 591, 414, 24}},
+        {"GroupBox3", {16, 14, 310, 180}},
+        {"GroupBox5", {16, 206, 310, 90}},
+        {"LbxHomePosition", {24, 36, 294, 64}},
+        {"GroupBox6", {350, 14, 400, 94}},
+        {"Chk_00_UnitPlural", {358, 316, 380, 20}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(at(c.control), c.rect) << c.control;
+
+    // Narrower than designed it does not go; 10 pixels lower at most.
+    w->resize(600, 400);
+    settle();
+    EXPECT_EQ(content->width(), 670);
+    EXPECT_EQ(content->height(), 520);
 }

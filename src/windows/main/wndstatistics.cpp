@@ -17,6 +17,7 @@
 #include "page/colors.h"
 #include "page/sectionregistry.h"
 #include "settings/settings.h"
+#include "windows/commakey.h"
 #include "windows/generationroad.h"
 #include "windows/listbox.h"
 #include "windows/main/controlrecords.h"
@@ -316,6 +317,9 @@ void WndStatistics::bindSpecialControls()
         }
     if (auto* timer = control<QTimer>("TmrUpdate"))
         connect(timer, &QTimer::timeout, this, &WndStatistics::TmrUpdate_Action);
+    for (const char* name : {"EdfHomeLat", "EdfHomeLon", "Edf_19_CenterLat", "Edf_19_CenterLon"})
+        if (auto* field = control<QLineEdit>(name))
+            typeCommaAsPoint(field);
     if (auto* link = control<clURIText>("SttLinkWebpage"))
         link->InitURI = [this] { return SttLinkWebpage_InitURI(); };
 }
