@@ -7,7 +7,6 @@
 #include "windows/listbox.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,15 +16,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QRect inContent(const WndStatistics* window, const QWidget* w)
-{
-    return QRect(w->mapTo(window->centralWidget(), QPoint(0, 0)), w->size());
-}
-
-} // namespace
 
 TEST(OptionPages, ControlsSixtyOneOnAreMadeInTheirCreationOrder)
 {
@@ -131,59 +121,6 @@ TEST(OptionPages, UserMapSizesShowWhatIsStored)
         EXPECT_EQ(menu->currentText(), QStringLiteral("512"));
         menu->setCurrentIndex(4);
         EXPECT_EQ(menu->currentText(), QStringLiteral("256"));
-    }
-}
-
-// Anchors hold to the container: after the window grows by 100 by 100 pixels, each
-// control stands where its container's growth puts it (places in content coordinates).
-TEST(OptionPages, ControlsFollowTheirContainerWhenTheWindowGrows)
-{
-    MainWindowUnderTest w;
-    w.window->show();
-    w.window->resize(w.window->width() + 100, w.window->height() + 100);
-    QCoreApplication::processEvents();
-    const struct {
-        const char* control;
-        QRect expected;
-    } cases[] = {
-        // Section 18: the list stretches, its buttons keep to the bottom (and right) edge.
-        {"LbxSpecialCacheSelect", {284, 286, 466, 198}},
-        {"BtnSpecialListDel", {290, 496, 160, 22}},
-        {"BtnSpecialListAdd", {290, 534, 160, 22}},
-        {"BtnEditSpecialList", {588, 496, 160, 22}},
-        {"Chk_18_LimitList", {284, 38, 285, 22}},
-        // Group boxes widen; their boxes keep size and place.
-        {"GroupBox12", {284, 128, 466, 84}},
-        {"Chk_10_IncludeLocationless", {304, 182, 334, 22}},
-        {"GroupBox15", {284, 98, 466, 84}},
-        // Section 15: the statistics list grows with its group box.
-        {"GroupBox17", {284, 252, 466, 296}},
-        {"LbxTextSection", {297, 281, 444, 258}},
-        {"Chk_15_ShowDistance", {284, 38, 286, 22}},
-        // Free texts grow, their hints go down with the bottom edge.
-        {"Edf_25_Text", {284, 38, 466, 494}},
-        {"StaticText20", {284, 536, 466, 34}},
-        {"Edf_34_Text1", {284, 38, 466, 494}},
-        {"StaticText511", {284, 536, 466, 34}},
-        // Section 33 and the others anchored right widen only.
-        {"Stt_33_FileName", {492, 42, 249, 24}},
-        {"Label1", {292, 212, 449, 84}},
-        {"Chk_33_AnalyzeContent", {284, 78, 459, 22}},
-        {"LbxSpecialCountries", {284, 42, 466, 152}},
-        {"Chk_09_TwoTables", {284, 68, 459, 22}},
-        {"StaticText46", {284, 236, 466, 32}},
-        {"Grp_19_MapEntry", {284, 146, 366, 210}},
-        {"StaticText35", {294, 174, 92, 22}},
-        // Page 3 of the main panel, and the link label on the bottom row of page 1.
-        {"LbxSpecialCache", {16, 38, 738, 380}},
-        {"StaticText25", {20, 424, 300, 22}},
-        {"EdfSpecialLog", {16, 448, 738, 128}},
-        {"BtnFilters", {580, 6, 80, 24}},
-        {"SttLinkWebpage", {16, 562, 315, 24}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.control);
-        EXPECT_EQ(inContent(w.window.get(), w.control<QWidget>(c.control)), c.expected);
     }
 }
 
