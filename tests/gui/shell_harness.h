@@ -21,13 +21,14 @@ struct Shell {
     std::unique_ptr<Application> app;
 
     // `programFolder` is where the program file lives (its language files beside it).
-    explicit Shell(QStringList arguments = {}, QString folder = QString(), QString programFolder = QString())
+    explicit Shell(QStringList arguments = {}, QString folder = QString(), QString programFolder = QString(),
+                   const UpdateService::Options* updates = nullptr)
     {
         App::StartupEnvironment env;
         env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
         env.workingFolder = folder.isEmpty() ? work.path() : folder;
         env.programFolder = programFolder;
-        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener});
+        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener, updates});
     }
     QString path(const char* name) const { return work.filePath(QLatin1String(name)); }
     // Starts the program without a settings file (declining to take an older one over).

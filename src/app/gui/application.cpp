@@ -29,7 +29,14 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
       m_prompt(chooseService<Prompt, MessageBoxPrompt>(services.prompt, m_ownPrompt, m_state)),
       m_secrets(chooseService<SecretStore, KeychainStore>(services.secrets, m_ownSecrets)),
       m_opener(chooseService<UrlOpener, DesktopUrlOpener>(services.opener, m_ownOpener)),
-      m_settingsWindow([this] { return new WndSettings(m_state, m_settings, m_prompt); }),
+      m_updates(std::make_unique<UpdateService>(
+          m_state, m_settings, m_prompt, m_opener, [this] { return m_settingsWindow.existing(); },
+          services.updates ? *services.updates : UpdateService::Options())),
+      m_settingsWindow([this] {
+          WndSettings::Services dialogServices = WndSettings::Services::standard();
+          dialogServices.updateChecks = m_updates.get();
+          return new WndSettings(m_state, m_settings, m_prompt, std::move(dialogServices));
+      }),
       m_about([this] { return new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener); })
 {
     m_menu = new MnuMain;
@@ -67,10 +74,7 @@ void Application::Event_Open()
     // The preview's file of a command-line run goes where the settings file lives.
     m_road->previewServices.workingDir = m_environment.workingFolder;
     m_mainWindow->attachRoad(m_road.get());
-    m_mainWindow->disableCheckNow = [this] {
-        if (WndSettings* preferences = m_settingsWindow.existing())
-            preferences->UpdateCheckStarted();
-    };
+    m_mainWindow->checkAppUpdate = [this] { Check_AppUpdate(); };
     m_mainWindow->Open();
     m_mainWindow->show();
 }
@@ -95,6 +99,11 @@ bool Application::_MnuPrefs_Action()
 {
     m_settingsWindow.present();
     return true;
+}
+
+void Application::Check_AppUpdate()
+{
+    m_updates->Check_AppUpdate(m_mainWindow);
 }
 
 void Application::ShowError(const QString& message)

@@ -25,7 +25,6 @@
 #include "windows/main/sectionlist.h"
 #include "update/updatedue.h"
 #include "windows/pagepanel.h"
-#include "windows/updatechecks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -195,10 +194,8 @@ void WndStatistics::AddMenuHandlers()
     });
     m_menu->bind(key("AppMnuFileAppExportCSV"), this,
                  [this] { return Import::_AppMnuFileAppExportCSV_Action(m_data, m_prompt); });
-    // Without an update check there is nothing to start; the item stays unhandled.
+    // Whatever the update settings say.
     m_menu->bind(key("AppMnuHelpAppLoc_MENU_CheckUpdate"), this, [this] {
-        if (!updateChecks)
-            return false;
         Check_AppUpdate();
         return true;
     });
@@ -716,21 +713,14 @@ void WndStatistics::TmrUpdate_Action()
 {
     if (UpdateDue::isDue(m_settings.Settings_Get_Boolean(0, key("UpdateCheck")),
                          m_settings.Settings_Get_String(0, key("UpdateInterval")),
-                         m_settings.Settings_Get_String(0, key("UpdateLastCheck")), m_data.DateToday)
-        && updateChecks)
+                         m_settings.Settings_Get_String(0, key("UpdateLastCheck")), m_data.DateToday))
         Check_AppUpdate();
 }
 
 void WndStatistics::Check_AppUpdate()
 {
-    if (!updateChecks)
-        return;
-    updateChecks->SetProxy(m_settings.Settings_Get_String(0, key("ProxyURL")),
-                           m_settings.Settings_Get_Integer(0, key("ProxyPort")),
-                           m_settings.Settings_Get_Boolean(0, key("ProxyEnabled")));
-    if (disableCheckNow)
-        disableCheckNow();
-    updateChecks->UpdateCheck(this);
+    if (checkAppUpdate)
+        checkAppUpdate();
 }
 
 QString WndStatistics::SttLinkWebpage_InitURI() const
