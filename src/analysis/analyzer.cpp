@@ -1,5 +1,6 @@
 #include "analysis/analyzer.h"
 
+#include "analysis/mostdistinct.h"
 #include "analysis/passutil.h"
 #include "model/cacheledger.h"
 #include "settings/settings.h"
@@ -347,6 +348,7 @@ void AnalyzeStatistics(StatisticsData& data, Settings& settings, AppState& app, 
     CountFindsPerDate(data, today);
     WalkCalendar(data, today);
     SortFinds(data);
+    GroupFindsByDay(data);
     RankOwners(data);
     CountDaysTotal(data, today);
     FindOldestNewestCache(data, settings, today);

@@ -316,6 +316,17 @@ QString horizontalBarLine(const PageContext& page, bool images, const QString& h
     return horizontalBarLine(page, images, hint, colour, countText(width));
 }
 
+BarRow BarRow::scaled(const QString& name, qint64 count, qint64 whole, bool best, double scale)
+{
+    BarRow row;
+    row.name = name;
+    row.best = best;
+    row.count = count;
+    row.whole = whole;
+    row.barWidth = Sections::barWidth(count, scale);
+    return row;
+}
+
 void writeBarRow(PageContext& page, const TableColors& colors, bool images, const BarRow& row)
 {
     const QString cellEnd = row.centred

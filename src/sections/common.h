@@ -162,6 +162,9 @@ struct BarRow {
     qint64 points = 0;
     qint64 barWidth = 0;
     QString fixedBarWidth{}; // when set, the bar length written instead of barWidth
+
+    // A row of `count` finds of `whole`, its bar Round(count x scale) pixels long.
+    static BarRow scaled(const QString& name, qint64 count, qint64 whole, bool best, double scale);
 };
 // Writes the row as five lines (six with points).
 void writeBarRow(PageContext& page, const TableColors& colors, bool images, const BarRow& row);

@@ -32,13 +32,7 @@ std::array<qint64, 2> writeWeekdayContainerRows(PageContext& page, const TableCo
     std::array<qint64, 2> sums{0, 0};
     for (int i = 1; i <= 7; ++i) {
         const qint64 n = counts[i];
-        BarRow row;
-        row.name = listField(names, i);
-        row.best = n == best;
-        row.count = n;
-        row.whole = page.data.CountFounds;
-        row.barWidth = barWidth(n, scale);
-        writeBarRow(page, colors, images, row);
+        writeBarRow(page, colors, images, BarRow::scaled(listField(names, i), n, page.data.CountFounds, n == best, scale));
         sums[i <= firstGroupEnd ? 0 : 1] += n;
         page.yield();
     }
@@ -180,14 +174,9 @@ public:
 private:
     BarRow row(const QString& name, qint64 count, bool best, qint64 points, double scale) const
     {
-        BarRow r;
-        r.name = name;
-        r.best = best;
-        r.count = count;
-        r.whole = m_page.data.CountFounds;
+        BarRow r = BarRow::scaled(name, count, m_page.data.CountFounds, best, scale);
         r.showPoints = m_showPoints;
         r.points = points;
-        r.barWidth = barWidth(count, scale);
         return r;
     }
 
@@ -315,13 +304,8 @@ void writeRatingTable(PageContext& page, const TableColors& colors, bool images,
         const quint32 n = difficulty ? data.ArrayDiffTerrCount[i][0] : data.ArrayDiffTerrCount[0][i];
         weighted += double(n) * (double(i) / 2.0);
         counted += n;
-        BarRow row;
-        row.name = ratingText(i);
+        BarRow row = BarRow::scaled(ratingText(i), n, data.CountFounds, n == best, scale);
         row.centred = true;
-        row.best = n == best;
-        row.count = n;
-        row.whole = data.CountFounds;
-        row.barWidth = barWidth(n, scale);
         writeBarRow(page, colors, images, row);
         page.yield();
     }

@@ -31,25 +31,21 @@ QString ownerLink(const StatisticsData& data, qint64 owner)
 
 enum class OwnerHighlight { Ties, FirstRow, None };
 
-// One owner table: its opening, head row and the rows of owners [from, to).
-void writeOwnerTable(PageContext& page, const TableColors& colors, bool images, int width, int labelWidth,
-                     int barScale, qint64 from, qint64 to, OwnerHighlight highlight, qint64& rest)
+// One owner table in its cell of the outer table (`cellOpening` + the table opening),
+// its head row and the rows of owners [from, to); lowers rest by their finds.
+void writeOwnerTable(PageContext& page, const TableColors& colors, bool images, const QString& cellOpening, int width,
+                     int labelWidth, int barScale, qint64 from, qint64 to, OwnerHighlight highlight, qint64& rest)
 {
     const StatisticsData& data = page.data;
-    page.Statistic_AddLine(QStringLiteral("<tr><td>") + tableOpening(width, true));
+    page.Statistic_AddLine(cellOpening + tableOpening(width, true));
     writeDistributionHead(page, colors, QStringLiteral("Owner"), labelWidth, "left", barScale);
     const double scale = double(barScale) / double(std::max<quint32>(1, data.CountBestOwner));
     for (qint64 k = from; k < to; ++k) {
         const qint64 n = data.ArrayOwnersCount.value(k);
-        BarRow row;
-        row.name = ownerLink(data, k);
-        row.best = highlight == OwnerHighlight::Ties ? n == qint64(data.CountBestOwner)
-                                                     : highlight == OwnerHighlight::FirstRow && k == 0;
-        row.count = n;
-        row.whole = data.CountFounds;
-        row.barWidth = barWidth(n, scale);
+        const bool best = highlight == OwnerHighlight::Ties ? n == qint64(data.CountBestOwner)
+                                                            : highlight == OwnerHighlight::FirstRow && k == 0;
         rest -= n;
-        writeBarRow(page, colors, images, row);
+        writeBarRow(page, colors, images, BarRow::scaled(ownerLink(data, k), n, data.CountFounds, best, scale));
         page.yield();
     }
 }
@@ -76,28 +72,16 @@ void Section09_OwnerList(PageContext& page)
     page.Statistic_AddLine(
         u"<table border='0' cellspacing='0' cellpadding='1' summary='' width='750' style='text-align: left;'>");
     qint64 rest = data.CountFounds;
+    const QString firstCell = QStringLiteral("<tr><td>");
     if (!twoTables) {
-        writeOwnerTable(page, colors, images, 750, 230, 400, 0, listed, OwnerHighlight::Ties, rest);
-        page.Statistic_AddLine(u"</table></td></tr>");
+        writeOwnerTable(page, colors, images, firstCell, 750, 230, 400, 0, listed, OwnerHighlight::Ties, rest);
     } else {
-        writeOwnerTable(page, colors, images, 375, 105, 150, 0, listed / 2, OwnerHighlight::FirstRow, rest);
+        writeOwnerTable(page, colors, images, firstCell, 375, 105, 150, 0, listed / 2, OwnerHighlight::FirstRow, rest);
         page.Statistic_AddLine(u"</table></td>");
-        page.Statistic_AddLine(QStringLiteral("<td>") + tableOpening(375, true));
-        writeDistributionHead(page, colors, QStringLiteral("Owner"), 105, "left", 150);
-        const double scale = 150.0 / double(std::max<quint32>(1, data.CountBestOwner));
-        for (qint64 k = listed / 2; k < listed; ++k) {
-            const qint64 n = data.ArrayOwnersCount.value(k);
-            BarRow row;
-            row.name = ownerLink(data, k);
-            row.count = n;
-            row.whole = data.CountFounds;
-            row.barWidth = barWidth(n, scale);
-            rest -= n;
-            writeBarRow(page, colors, images, row);
-            page.yield();
-        }
-        page.Statistic_AddLine(u"</table></td></tr>");
+        writeOwnerTable(page, colors, images, QStringLiteral("<td>"), 375, 105, 150, listed / 2, listed,
+                        OwnerHighlight::None, rest);
     }
+    page.Statistic_AddLine(u"</table></td></tr>");
 
     if (rest > 0) {
         page.Statistic_AddLine(footerOpening(colors, twoTables ? 2 : 0));
@@ -148,12 +132,8 @@ void Section13_CountryList(PageContext& page)
 
     auto countryRow = [&](qint64 k, bool best, double scale, bool fixed) {
         const QString& name = data.ArrayCountryName[k];
-        BarRow row;
-        row.name = page.Get_IMGCountryNameFlag(kCountrySection, name) + name;
-        row.best = best;
-        row.count = data.ArrayCountryCount[k];
-        row.whole = data.CountFounds;
-        row.barWidth = barWidth(row.count, scale);
+        BarRow row = BarRow::scaled(page.Get_IMGCountryNameFlag(kCountrySection, name) + name,
+                                    data.ArrayCountryCount[k], data.CountFounds, best, scale);
         if (fixed)
             row.fixedBarWidth = QStringLiteral("450");
         writeBarRow(page, colors, images, row);
@@ -229,18 +209,15 @@ void Section14_Distance(PageContext& page)
         if (conflate && k > last)
             break;
         const quint32 c = bands.counts[k];
-        BarRow row;
+        QString label;
         if (k == 1)
-            row.name = QStringLiteral("&lt; ") + countText(bound[1]);
+            label = QStringLiteral("&lt; ") + countText(bound[1]);
         else if (k == kBands || (conflate && k == last))
-            row.name = QStringLiteral("&gt; ") + countText(bound[k - 1]);
+            label = QStringLiteral("&gt; ") + countText(bound[k - 1]);
         else
-            row.name = countText(bound[k - 1]) + QStringLiteral(" - ") + countText(bound[k]);
-        row.best = c > 0 && c == data.CountBestDistance;
-        row.count = c;
-        row.whole = data.CountFounds;
-        row.barWidth = barWidth(c, scale);
-        writeBarRow(page, colors, images, row);
+            label = countText(bound[k - 1]) + QStringLiteral(" - ") + countText(bound[k]);
+        writeBarRow(page, colors, images,
+                    BarRow::scaled(label, c, data.CountFounds, c > 0 && c == data.CountBestDistance, scale));
         page.yield();
     }
 

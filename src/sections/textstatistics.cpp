@@ -207,16 +207,23 @@ private:
         }
     }
 
+    // Opens a row that names a find; without a qualifying find it holds "-" alone.
+    // True when the row still waits for its value.
+    bool openFindRow(const char* row, const QString& captionKey, bool any)
+    {
+        if (!on(row))
+            return false;
+        Section15_LeftColumn(m_page, captionKey);
+        if (!any)
+            value(QStringLiteral("-"));
+        return any;
+    }
+
     void positionRow(const char* row, const QString& captionKey, double position, bool latitude, quint32 find,
                      bool any)
     {
-        if (!on(row))
+        if (!openFindRow(row, captionKey, any))
             return;
-        Section15_LeftColumn(m_page, captionKey);
-        if (!any) {
-            value(QStringLiteral("-"));
-            return;
-        }
         PagePlaceholders values{{QStringLiteral("POSITION"), Tools::Conv_DecToDegString(position, latitude, true)}};
         values += cacheValues(find);
         template_(QStringLiteral("Sec70FoundMostPositionR"), values);
@@ -224,13 +231,8 @@ private:
 
     void cacheDateRow(const char* row, const QString& captionKey, bool any, const QDate& placed, quint32 find)
     {
-        if (!on(row))
+        if (!openFindRow(row, captionKey, any))
             return;
-        Section15_LeftColumn(m_page, captionKey);
-        if (!any) {
-            value(QStringLiteral("-"));
-            return;
-        }
         PagePlaceholders values{{QStringLiteral("DATE"), date(placed)},
                                 {QStringLiteral("DAYS"), countText(placed.daysTo(m_data.DateToday))}};
         values += cacheValues(find);

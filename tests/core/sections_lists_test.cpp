@@ -7,11 +7,6 @@ using namespace Sections;
 
 namespace {
 
-QStringList barWidths(const QString& html)
-{
-    return capturesOf(html, QStringLiteral("; width:(\\d+)px;'>&nbsp;</div>"));
-}
-
 QStringList rowLabels(const QString& html)
 {
     return capturesOf(html, QStringLiteral("<tr><td style='background: #a0a0c0; color: #000000;(?: font-weight: bold;)?'>(.*)</td>"));

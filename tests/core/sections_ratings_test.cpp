@@ -18,11 +18,6 @@ void addTen(SectionFixture& f)
     f.analyse(QDate(2024, 2, 1));
 }
 
-QStringList barWidths(const QString& html)
-{
-    return capturesOf(html, QStringLiteral("; width:(\\d+)px;'>&nbsp;</div>"));
-}
-
 QStringList boldCounts(const QString& html)
 {
     return capturesOf(html, QStringLiteral("font-weight: bold; text-align: center;'>(\\d+)</td>"));
