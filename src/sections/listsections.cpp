@@ -5,6 +5,7 @@
 #include "model/html.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
+#include "model/tools.h"
 #include "page/pagecontext.h"
 #include "page/sectionregistry.h"
 #include "sections/common.h"
@@ -183,7 +184,7 @@ void Section14_Distance(PageContext& page)
 {
     StatisticsData& data = page.data;
     const Settings& settings = page.settings;
-    const bool kilometres = settings.Settings_Get_String(0, QStringLiteral("DistanceUnit")) == u"kilometres";
+    const bool kilometres = Tools::DistanceInKilometres(settings);
     const bool conflate = settings.Settings_Get_Boolean(kDistanceSection, QStringLiteral("ConflateEntries"));
     const Analysis::DistanceBands bands = Analysis::GetDistanceBands(data, settings);
     const auto& bound = Analysis::kDistanceBounds;

@@ -29,7 +29,7 @@ public:
         : m_page(page)
         , m_data(page.data)
         , m_settings(page.settings)
-        , m_kilometres(page.settings.Settings_Get_String(0, QStringLiteral("DistanceUnit")) == u"kilometres")
+        , m_kilometres(Tools::DistanceInKilometres(page.settings))
     {
     }
 
@@ -44,7 +44,7 @@ public:
         writeDistanceRows();
         writePositionRows();
         writeBusiestDayRows();
-        if (m_data.GPX_FileType != u"BUILDGPX")
+        if (!textEquals(m_data.GPX_FileType, u"BUILDGPX"))
             writeLogRows();
         if (on("Archived01")) {
             Section15_LeftColumn(m_page, QStringLiteral("Sec70ArchivedL"));

@@ -179,3 +179,17 @@ TEST(SectionText, FindsWithoutAHome)
     EXPECT_TRUE(rowValue(html, QStringLiteral("Nearest find:")).startsWith(QStringLiteral("<b>-</b> Km, Cache 4")));
     EXPECT_EQ(rowValue(html, QStringLiteral("Farthest find:")), noHome);
 }
+
+// Codes go into the links escaped, names with the page's entities; ordinary codes read as imported.
+TEST(SectionText, CodesAndNamesInLinksAreEscaped)
+{
+    SectionFixture f;
+    f.add({.date = QStringLiteral("2024-03-01"), .name = QStringLiteral("Tom & \"Jerry\" <i>"),
+           .code = QStringLiteral("GC'1 <x>")});
+    f.analyse(QDate(2024, 3, 10));
+    const QString html = f.write(&Section15_TextStatistic);
+    EXPECT_TRUE(rowValue(html, QStringLiteral("Northernmost find:"))
+                    .endsWith(QStringLiteral("Tom & &quot;Jerry&quot; &#60;i&#62; (<a href='https://coord.info/GC%271%20%3Cx%3E' "
+                                             "target='_blank'>GC&#39;1 &lt;x&gt;</a>)")))
+        << rowValue(html, QStringLiteral("Northernmost find:")).toStdString();
+}
