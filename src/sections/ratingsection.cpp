@@ -53,13 +53,7 @@ void Section21_CacheRatingDT(PageContext& page)
     const double scale = 500.0 / double(best);
     for (int c = 0; c < 5; ++c) {
         const qint64 n = counts[size_t(c)];
-        BarRow row;
-        row.name = listField(labels, c + 1);
-        row.best = n == best;
-        row.count = n;
-        row.whole = whole;
-        row.barWidth = barWidth(n, scale);
-        writeBarRow(page, colors, images, row);
+        writeBarRow(page, colors, images, BarRow::scaled(listField(labels, c + 1), n, whole, n == best, scale));
         page.yield();
     }
 

@@ -152,14 +152,9 @@ void writeListPart(PageContext& page, const CountryStates& c)
                 + QStringLiteral(".gif' vspace='1' width='20' height='12' align='top' alt='") + code
                 + QStringLiteral("'/>&nbsp;");
         }
-        BarRow row;
-        row.name = s.names[i];
+        BarRow row = BarRow::scaled(s.names[i], n, c.countryFinds, n == c.barMaximum, scale);
         row.icon = flag;
         row.nowrap = true;
-        row.best = n == c.barMaximum;
-        row.count = n;
-        row.whole = c.countryFinds;
-        row.barWidth = barWidth(n, scale);
         writeBarRow(page, colors, images, row);
         page.yield();
     }
