@@ -7,6 +7,7 @@
 #include "model/calendar.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -178,6 +179,12 @@ struct StatisticsData {
 
     // H. Other state.
     QDate DateToday;
+    // The moment the run started, date and time; DateToday is its date. Invalid
+    // when no run start has set it: DateToday at midnight stands in.
+    QDateTime MomentToday;
+    // The rows of the section list: section numbers in page order. Empty before the
+    // run start has read it; the page then uses the order of a fresh settings file.
+    QVector<int> SectionOrder;
     QString LanguageBuffer;
 
     StatisticsData();

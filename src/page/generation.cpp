@@ -61,6 +61,23 @@ QString NoFindsMessage()
                           "Please import your 'my finds' gpx file first.");
 }
 
+void AnalyseOnce(PageContext& page, const GenerationHooks& hooks, const GenerationSteps& steps)
+{
+    if (page.data.GPX_ImportCalculated)
+        return;
+    callHook(hooks.showStatus);
+    try {
+        callHook(steps.correctLogDates, page);
+        callHook(steps.analyze, page);
+        callHook(hooks.fillSpecialCountries);
+    } catch (...) {
+        callHook(hooks.closeStatus);
+        throw;
+    }
+    callHook(hooks.closeStatus);
+    page.data.GPX_ImportCalculated = true;
+}
+
 GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks, const GenerationSteps& steps)
 {
     if (page.app.Flag_Busy)
@@ -85,14 +102,7 @@ GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks
         --statusShown;
     };
     try {
-        if (!page.data.GPX_ImportCalculated) {
-            showStatus();
-            callHook(steps.correctLogDates, page);
-            callHook(steps.analyze, page);
-            callHook(hooks.fillSpecialCountries);
-            closeStatus();
-            page.data.GPX_ImportCalculated = true;
-        }
+        AnalyseOnce(page, hooks, steps);
         page.app.StatisticBuffer.clear();
         page.data.GenerationStart = page.clock();
         showStatus();

@@ -35,7 +35,7 @@ PageContext::PageContext(Settings& settings_, AppState& app_, StatisticsData& da
     , language(language_)
     , prompt(prompt_)
     , registry(&SectionRegistry::standard())
-    , sectionOrder(SectionRegistry::defaultOrder())
+    , sectionOrder(data_.SectionOrder.isEmpty() ? SectionRegistry::defaultOrder() : data_.SectionOrder)
     , clock(&monotonicMicroseconds)
 {
     m_sinceYield.start();

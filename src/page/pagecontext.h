@@ -36,7 +36,8 @@ public:
 
     // The generators by name; the standard set unless a caller brings its own.
     const SectionRegistry* registry;
-    // Section numbers in the user's order (the rows of the section list).
+    // Section numbers in the user's order: the data's section list, or the order of a
+    // fresh settings file while that is empty.
     QVector<int> sectionOrder;
     // The current text of a free-text section's text area when a window holds one;
     // without one the section's stored "Text" setting is used.

@@ -413,7 +413,7 @@ TEST(WndUpdateCheck, HelpMenuStartsACheckOverTheMainWindow)
     server.answers[kDescription] = {200, "[WIN_64]\nBuildSerial=70520\n", {}};
     QTemporaryDir desk;
     const UpdateService::Options options = quickOptions(server, desk);
-    Shell shell({}, QString(), &options);
+    Shell shell({}, QString(), QString(), &options);
     shell.prompt.answers = {false};
     Application& app = *shell.app;
     app.Event_Open();

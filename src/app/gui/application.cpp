@@ -1,7 +1,5 @@
 #include "app/gui/application.h"
 
-#include "import/csvexport.h"
-
 #include "app/core/version.h"
 #include "app/gui/keychainstore.h"
 #include "app/gui/messageboxprompt.h"
@@ -48,10 +46,6 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
         Check_AppUpdate();
         return true;
     });
-    m_menu->bind(QStringLiteral("AppMnuImportGPX"), this, [this] { return _AppMnuImportGPX_Action(); });
-    m_menu->bind(QStringLiteral("AppMnuGenerateStats"), this, [this] { return _AppMnuGenerateStats_Action(); });
-    m_menu->bind(QStringLiteral("AppMnuFileAppExportCSV"), this,
-                 [this] { return Import::_AppMnuFileAppExportCSV_Action(m_data, m_prompt); });
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
 }
 
@@ -78,11 +72,18 @@ int Application::run()
 void Application::Event_Open()
 {
     App::Event_Open(m_state, m_settings, m_language, m_prompt, m_secrets, m_environment);
-    m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_menu);
+    m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_language, m_prompt, m_menu, &m_opener);
     m_road = std::make_unique<GenerationRoad>(m_state, m_settings, m_data, m_language, m_prompt, m_opener,
                                               m_mainWindow);
     // The preview's file of a command-line run goes where the settings file lives.
     m_road->previewServices.workingDir = m_environment.workingFolder;
+    m_mainWindow->attachRoad(m_road.get());
+    m_mainWindow->updateChecks = m_updates.get();
+    m_mainWindow->disableCheckNow = [this] {
+        if (WndSettings* preferences = m_settingsWindow.existing())
+            preferences->UpdateCheckStarted();
+    };
+    m_mainWindow->Open();
     m_mainWindow->show();
 }
 
@@ -105,22 +106,6 @@ bool Application::_MnuAbout_Action()
 bool Application::_MnuPrefs_Action()
 {
     m_settingsWindow.present();
-    return true;
-}
-
-bool Application::_AppMnuImportGPX_Action()
-{
-    if (!m_road)
-        return false;
-    m_road->GPX_Import();
-    return true;
-}
-
-bool Application::_AppMnuGenerateStats_Action()
-{
-    if (!m_road)
-        return false;
-    m_road->CreateStatistic();
     return true;
 }
 

@@ -58,9 +58,6 @@ public:
     bool _MnuAbout_Action();
     // Shows the preferences dialog, not modal, or brings the open one to the front.
     bool _MnuPrefs_Action();
-    // The import and the page generation, with their windows.
-    bool _AppMnuImportGPX_Action();
-    bool _AppMnuGenerateStats_Action();
     // Starts an update check over the main window (the Help menu item; the main
     // window's update timer when a check is due). Returns at once.
     void Check_AppUpdate();
