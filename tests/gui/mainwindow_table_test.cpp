@@ -10,8 +10,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QWidget>
 
@@ -55,6 +57,18 @@ TEST(ControlTable, EveryRecordMakesOneNamedControlWithItsTexts)
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), r.text.resolve());
+            EXPECT_EQ(label->font().bold(), r.bold);
+        }
+        if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
+            EXPECT_EQ(area->isReadOnly(), r.readOnly);
+            EXPECT_EQ(area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, r.scrollbarHorizontal);
+        }
+        if (auto* list = qobject_cast<ListBox*>(widget)) {
+            EXPECT_EQ(list->frameShape() != QFrame::NoFrame, r.border);
+            EXPECT_EQ(list->header()->sectionResizeMode(0) == QHeaderView::Interactive, r.columnsResizable);
+        }
+        if (!r.tabStop) {
+            EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
         }
         if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             EXPECT_EQ(box->title(), r.text.resolve());
