@@ -367,10 +367,10 @@ void OptionBinder::open(const OptionBinding& b)
         const QSignalBlocker quiet(area);
         area->setPlainText(m_settings.Settings_Get_String(b.section, key));
         break;
+    }
     case BindingKind::Text:
         qobject_cast<QLineEdit*>(c)->setText(m_settings.Settings_Get_String(b.section, key));
         break;
-    }
     }
 }
 
