@@ -1,5 +1,7 @@
 #include "windows/main/wndstatistics.h"
 
+#include "windows/editors/homeeditor.h"
+
 #include "analysis/findqueries.h"
 #include "analysis/geotables.h"
 #include "app/core/exitcodes.h"
@@ -113,6 +115,7 @@ WndStatistics::WndStatistics(AppState& app, Settings& settings, StatisticsData& 
     m_binder = std::make_unique<MainWindow::OptionBinder>(centralWidget(), m_settings);
     m_unbound = m_binder->connectAll(MainWindow::optionBindings());
     bindSpecialControls();
+    bindEditors();
     AddMenuHandlers();
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
 }
@@ -320,6 +323,16 @@ void WndStatistics::bindSpecialControls()
         link->InitURI = [this] { return SttLinkWebpage_InitURI(); };
 }
 
+void WndStatistics::bindEditors()
+{
+    const Editors::EditorContext context{[this](const char* name) { return control(QString::fromLatin1(name)); },
+                                         m_app, m_settings, m_data, m_prompt};
+    const Editors::OpenRegistrar registerOpen = [this](QObject* c, std::function<void()> behaviour) {
+        m_openBehaviour.insert(c, std::move(behaviour));
+    };
+    m_homes = std::make_unique<Editors::HomeEditor>(context, registerOpen);
+}
+
 // --- Opening -----------------------------------------------------------------------------
 
 void WndStatistics::Open()
@@ -481,6 +494,8 @@ void WndStatistics::BtnImportGPX_Action()
     if (!m_road)
         return;
     const Import::ImportOutcome outcome = m_road->GPX_Import();
+    // The import has sorted the homes by date: the list shows them in their new order.
+    m_homes->LbxHomePosition_Open();
     showImportOutcome(outcome.loaded, outcome.status == Import::ImportStatus::Done, outcome.statusChanged,
                       outcome.statusText, outcome.statusColor);
 }

@@ -37,6 +37,9 @@ struct StatisticsData;
 namespace MainWindow {
 class OptionBinder;
 }
+namespace Editors {
+class HomeEditor;
+}
 
 class WndStatistics : public QMainWindow {
     Q_OBJECT
@@ -114,6 +117,7 @@ private:
     void CreateControls(std::span<const Controls::Record> records);
     void AddMenuHandlers();
     void bindSpecialControls();
+    void bindEditors();
     void runOpenBehaviour(QObject* control);
     void Event_Open();
 
@@ -154,4 +158,5 @@ private:
     std::unique_ptr<MainWindow::OptionBinder> m_binder;
     QStringList m_unbound;
     QHash<QObject*, std::function<void()>> m_openBehaviour;
+    std::unique_ptr<Editors::HomeEditor> m_homes;
 };

@@ -1,0 +1,67 @@
+#pragma once
+// A main window opened on lists that a settings file would have filled, for the tests
+// of the list editors: homes, user maps, special countries and special-cache lists.
+
+#include "mainwindow_testing.h"
+
+#include "windows/listbox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+struct EditorWindow {
+    StartUp start;
+    StatisticsData data;
+    clLanguage language;
+    ScriptedPrompt prompt;
+    MnuMain* bar = new MnuMain;
+    std::vector<Controls::Record> records = tableWithStandIns();
+    std::unique_ptr<WndStatistics> window;
+
+    // `stored` fills the lists and settings before the window opens.
+    explicit EditorWindow(const std::function<void(AppState&, Settings&)>& stored = {})
+    {
+        if (stored)
+            stored(start.app, start.settings);
+        window = std::make_unique<WndStatistics>(start.app, start.settings, data, language, prompt, bar, nullptr,
+                                                 records);
+        window->clock = [] { return QDateTime(QDate(2024, 5, 1), QTime(12, 0)); };
+        window->Open();
+    }
+    AppState& app() { return start.app; }
+    Settings& settings() { return start.settings; }
+    template <class T>
+    T* control(const char* name) const
+    {
+        T* c = window->control<T>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    ListBox* list(const char* name) const { return control<ListBox>(name); }
+    QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    QComboBox* popup(const char* name) const { return control<QComboBox>(name); }
+};
+
+// The texts of one row of a list.
+inline QStringList rowTexts(const ListBox* list, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < list->columnCount(); ++c)
+        cells << list->cellText(row, c);
+    return cells;
+}
+
+// Ends an in-place edit of a cell as the user does: the cell takes the text.
+inline void editCell(ListBox* list, int row, int column, const QString& text)
+{
+    list->topLevelItem(row)->setText(column, text);
+}
+
+// Clicks the check box of a cell as the user does.
+inline void clickCheck(ListBox* list, int row, int column)
+{
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    item->setCheckState(column, item->checkState(column) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
