@@ -65,3 +65,21 @@ inline void clickCheck(ListBox* list, int row, int column)
     QTreeWidgetItem* item = list->topLevelItem(row);
     item->setCheckState(column, item->checkState(column) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
+
+// n finds "GC<i>" named "Cache <i>", in the countries given in turn, each with a log
+// text "Log <i>" and a distance of 10 * i (the last one without a home: -1).
+inline void someFinds(StatisticsData& data, int n, const QStringList& countries = {u"Germany"_qs})
+{
+    data.forEachFindArray([n](auto& array) { array.resize(n); });
+    for (int i = 0; i < n; ++i) {
+        data.ArrayFoundCode[i] = u"GC"_qs + QString::number(i % 7 == 6 ? 0 : i); // every 7th a repeat of GC0
+        data.ArrayFoundName[i] = u"Cache "_qs + QString::number(i);
+        data.ArrayFoundDate[i] = u"2015-03-"_qs + QString::number(10 + i % 20);
+        data.ArrayFoundDifficulty[i] = quint8(2 + i % 9);
+        data.ArrayFoundTerrain[i] = 3;
+        data.ArrayFoundDistance[i] = i == n - 1 ? -1.0 : 10.0 * i;
+        data.ArrayFoundLogText[i] = u"Log "_qs + QString::number(i);
+        data.ArrayFoundCountry[i] = countries.value(i % countries.size());
+    }
+    data.CountFounds = quint32(n);
+}

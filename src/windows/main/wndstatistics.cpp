@@ -1,6 +1,7 @@
 #include "windows/main/wndstatistics.h"
 
 #include "windows/editors/homeeditor.h"
+#include "windows/editors/specialcacheeditor.h"
 
 #include "analysis/findqueries.h"
 #include "analysis/geotables.h"
@@ -170,9 +171,11 @@ void WndStatistics::attachRoad(GenerationRoad* road)
         if (auto* button = control<QPushButton>("BtnCreateStats"))
             button->setEnabled(enabled);
     };
+    // The end of an analysis: the country list and the special-cache lists follow the finds.
     m_road->fillSpecialCountries = [this] {
         if (fillSpecialCountries)
             fillSpecialCountries();
+        m_specialCaches->AnalysisDone();
     };
     // The headers and the footer take what their text areas hold at that moment.
     m_road->textAreaText = [this](int section) -> std::optional<QString> {
@@ -331,6 +334,7 @@ void WndStatistics::bindEditors()
         m_openBehaviour.insert(c, std::move(behaviour));
     };
     m_homes = std::make_unique<Editors::HomeEditor>(context, registerOpen);
+    m_specialCaches = std::make_unique<Editors::SpecialCacheEditor>(context, registerOpen);
 }
 
 // --- Opening -----------------------------------------------------------------------------

@@ -39,6 +39,7 @@ class OptionBinder;
 }
 namespace Editors {
 class HomeEditor;
+class SpecialCacheEditor;
 }
 
 class WndStatistics : public QMainWindow {
@@ -159,4 +160,5 @@ private:
     QStringList m_unbound;
     QHash<QObject*, std::function<void()>> m_openBehaviour;
     std::unique_ptr<Editors::HomeEditor> m_homes;
+    std::unique_ptr<Editors::SpecialCacheEditor> m_specialCaches;
 };
