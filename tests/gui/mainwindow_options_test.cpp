@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -338,4 +340,22 @@ TEST(GeneralOptions, RadioSetsAndProfileStoreTheirChoice)
 
     MainWindowUnderTest again([](Settings& s) { s.Settings_Set_String(0, QStringLiteral("Align"), QStringLiteral("right")); });
     EXPECT_TRUE(again.control<QRadioButton>("Rbt_00_Align", 2)->isChecked());
+}
+
+TEST(CoordinateFields, CommaGoesInAsAPointAtTheCursor)
+{
+    MainWindowUnderTest t;
+    for (const char* name : {"EdfHomeLat", "EdfHomeLon"}) {
+        SCOPED_TRACE(name);
+        auto* field = t.control<QLineEdit>(name);
+        field->setText(QStringLiteral("50123"));
+        field->setCursorPosition(2);
+        QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        QCoreApplication::sendEvent(field, &comma);
+        EXPECT_EQ(field->text(), "50.123");
+        EXPECT_EQ(field->cursorPosition(), 3);
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+        QCoreApplication::sendEvent(field, &digit);
+        EXPECT_EQ(field->text(), "50.4123") << "other keys pass";
+    }
 }

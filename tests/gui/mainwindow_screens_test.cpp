@@ -86,9 +86,7 @@ void expectCaptionsFit(QWidget* window, const char* where)
 TEST(MainWindowScreens, EveryPageShowsWholeCaptions)
 {
     Shell shell;
-    shell.prompt.answers = {false};
-    Application& app = *shell.app;
-    app.Event_Open();
+    Application& app = shell.started();
     WndStatistics* w = app.mainWindow();
     settle();
     keep(w, QStringLiteral("main-page1"));
@@ -129,9 +127,7 @@ TEST(MainWindowScreens, EveryPageShowsWholeCaptions)
 TEST(MainWindowGeometry, ControlsFollowTheirAnchorsWhenTheWindowGrows)
 {
     Shell shell;
-    shell.prompt.answers = {false};
-    Application& app = *shell.app;
-    app.Event_Open();
+    Application& app = shell.started();
     WndStatistics* w = app.mainWindow();
     settle();
     QWidget* content = w->centralWidget();

@@ -10,7 +10,6 @@
 #include "preview_testing.h"
 #include "windows/listbox.h"
 #include "windows/pagepanel.h"
-#include "windows/updatechecks.h"
 #include "windows/wndpreview.h"
 
 #include <QApplication>
@@ -36,25 +35,12 @@ void pressEnter(QWidget* w)
     QApplication::sendEvent(w, &press);
 }
 
-class CountingUpdateChecks final : public UpdateChecks {
-public:
-    void SetProxy(const QString& address, qint64 port, bool enabled) override
-    {
-        proxy = address + u':' + QString::number(port) + (enabled ? u'+' : u'-');
-    }
-    void UpdateCheck(QWidget*) override { ++checks; }
-    QString proxy;
-    int checks = 0;
-};
-
 } // namespace
 
 TEST(Wizard, NextWaitsForAnImportAndAnalysesOncePerImport)
 {
     Shell shell;
-    shell.prompt.answers = {false};
-    Application& app = *shell.app;
-    app.Event_Open();
+    Application& app = shell.started();
     WndStatistics* w = app.mainWindow();
     int analyses = 0;
     w->fillSpecialCountries = [&] { ++analyses; };
@@ -184,11 +170,9 @@ TEST(Wizard, UpdateTimerStartsTheCheckOnlyWhenDue)
             s.Settings_Set_String(0, QStringLiteral("UpdateInterval"), QLatin1String(c.interval));
             s.Settings_Set_String(0, QStringLiteral("UpdateLastCheck"), QLatin1String(c.last));
             s.Settings_Set_Boolean(0, QStringLiteral("UpdateCheck"), c.on);
-            s.Settings_Set_String(0, QStringLiteral("ProxyURL"), QStringLiteral("proxy.invalid"));
-            s.Settings_Set_Integer(0, QStringLiteral("ProxyPort"), 3128);
         });
-        CountingUpdateChecks checks;
-        t.window->updateChecks = &checks;
+        int checks = 0;
+        t.window->checkAppUpdate = [&] { ++checks; };
         auto* timer = t.window->control<QTimer>("TmrUpdate");
         ASSERT_NE(timer, nullptr);
         EXPECT_TRUE(timer->isActive()) << "armed by the opening";
@@ -199,10 +183,7 @@ TEST(Wizard, UpdateTimerStartsTheCheckOnlyWhenDue)
         while (timer->isActive() && waited.elapsed() < 3000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_FALSE(timer->isActive()) << "fired once";
-        EXPECT_EQ(checks.checks, c.checks);
-        if (c.checks) {
-            EXPECT_EQ(checks.proxy, "proxy.invalid:3128-");
-        }
+        EXPECT_EQ(checks, c.checks);
     }
 }
 
@@ -210,9 +191,7 @@ TEST(Wizard, UpdateTimerStartsTheCheckOnlyWhenDue)
 TEST(Wizard, WholeRoadThroughTheWindow)
 {
     Shell shell;
-    shell.prompt.answers = {false};
-    Application& app = *shell.app;
-    app.Event_Open();
+    Application& app = shell.started();
     WndStatistics* w = app.mainWindow();
     QString chosen = shell.path("mine.html");
     app.road()->previewServices.chooseSaveFile = [&](const WndPreview::SaveRequest&) { return chosen; };

@@ -42,10 +42,6 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
     m_menu = new MnuMain;
     m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
     m_menu->bind(QStringLiteral("MnuPrefs"), this, [this] { return _MnuPrefs_Action(); });
-    m_menu->bind(QStringLiteral("AppMnuHelpAppLoc_MENU_CheckUpdate"), this, [this] {
-        Check_AppUpdate();
-        return true;
-    });
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
 }
 
@@ -78,11 +74,7 @@ void Application::Event_Open()
     // The preview's file of a command-line run goes where the settings file lives.
     m_road->previewServices.workingDir = m_environment.workingFolder;
     m_mainWindow->attachRoad(m_road.get());
-    m_mainWindow->updateChecks = m_updates.get();
-    m_mainWindow->disableCheckNow = [this] {
-        if (WndSettings* preferences = m_settingsWindow.existing())
-            preferences->UpdateCheckStarted();
-    };
+    m_mainWindow->checkAppUpdate = [this] { Check_AppUpdate(); };
     m_mainWindow->Open();
     m_mainWindow->show();
 }

@@ -31,8 +31,4 @@ struct EditorContext {
 // Registers what a control does when the window opens (in creation order).
 using OpenRegistrar = std::function<void(QObject* control, std::function<void()> behaviour)>;
 
-// Makes the comma key of a coordinate field type a point at the cursor, so that
-// "51,5" cannot be read as 51.
-void InstallCommaKey(QObject* field);
-
 } // namespace Editors

@@ -9,37 +9,11 @@
 #include "windows/listbox.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 namespace Editors {
-
-namespace {
-
-class CommaKey : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == u",") {
-            if (auto* field = qobject_cast<QLineEdit*>(watched)) {
-                field->insert(QStringLiteral("."));
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void InstallCommaKey(QObject* field)
-{
-    if (field)
-        field->installEventFilter(new CommaKey(field));
-}
 
 HomeEditor::HomeEditor(const EditorContext& context, const OpenRegistrar& registerOpen, QObject* parent)
     : QObject(parent), m_context(context)
@@ -56,8 +30,6 @@ HomeEditor::HomeEditor(const EditorContext& context, const OpenRegistrar& regist
     connect(date, &QLineEdit::textChanged, this, [this] { EdfHomeDate_TextChange(); });
     connect(lat, &QLineEdit::textChanged, this, [this] { EdfHomeCoordinate_TextChange(); });
     connect(lon, &QLineEdit::textChanged, this, [this] { EdfHomeCoordinate_TextChange(); });
-    InstallCommaKey(lat);
-    InstallCommaKey(lon);
     connect(add, &QPushButton::clicked, this, [this] { BtnHomeAdd_Action(); });
     connect(remove, &QPushButton::clicked, this, [this] { BtnHomeDelete_Action(); });
     registerOpen(list, [this] { LbxHomePosition_Open(); });

@@ -20,6 +20,7 @@
 #include "page/colors.h"
 #include "page/sectionregistry.h"
 #include "settings/settings.h"
+#include "windows/commakey.h"
 #include "windows/generationroad.h"
 #include "windows/listbox.h"
 #include "windows/main/controlrecords.h"
@@ -27,7 +28,6 @@
 #include "windows/main/sectionlist.h"
 #include "update/updatedue.h"
 #include "windows/pagepanel.h"
-#include "windows/updatechecks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -200,10 +200,8 @@ void WndStatistics::AddMenuHandlers()
     });
     m_menu->bind(key("AppMnuFileAppExportCSV"), this,
                  [this] { return Import::_AppMnuFileAppExportCSV_Action(m_data, m_prompt); });
-    // Without an update check there is nothing to start; the item stays unhandled.
+    // Whatever the update settings say.
     m_menu->bind(key("AppMnuHelpAppLoc_MENU_CheckUpdate"), this, [this] {
-        if (!updateChecks)
-            return false;
         Check_AppUpdate();
         return true;
     });
@@ -322,6 +320,9 @@ void WndStatistics::bindSpecialControls()
         }
     if (auto* timer = control<QTimer>("TmrUpdate"))
         connect(timer, &QTimer::timeout, this, &WndStatistics::TmrUpdate_Action);
+    for (const char* name : {"EdfHomeLat", "EdfHomeLon", "Edf_19_CenterLat", "Edf_19_CenterLon"})
+        if (auto* field = control<QLineEdit>(name))
+            typeCommaAsPoint(field);
     if (auto* link = control<clURIText>("SttLinkWebpage"))
         link->InitURI = [this] { return SttLinkWebpage_InitURI(); };
 }
@@ -506,9 +507,8 @@ void WndStatistics::BtnImportGPX_Action()
 
 void WndStatistics::BtnPnlNext1_Action()
 {
-    if (!m_road || !m_data.GPX_ImportOK)
+    if (!m_road || !m_data.GPX_ImportOK || !m_road->AnalyseOnce())
         return;
-    m_road->AnalyseOnce();
     control<PagePanel>("PnlMain")->setValue(1);
 }
 
@@ -731,21 +731,14 @@ void WndStatistics::TmrUpdate_Action()
 {
     if (UpdateDue::isDue(m_settings.Settings_Get_Boolean(0, key("UpdateCheck")),
                          m_settings.Settings_Get_String(0, key("UpdateInterval")),
-                         m_settings.Settings_Get_String(0, key("UpdateLastCheck")), m_data.DateToday)
-        && updateChecks)
+                         m_settings.Settings_Get_String(0, key("UpdateLastCheck")), m_data.DateToday))
         Check_AppUpdate();
 }
 
 void WndStatistics::Check_AppUpdate()
 {
-    if (!updateChecks)
-        return;
-    updateChecks->SetProxy(m_settings.Settings_Get_String(0, key("ProxyURL")),
-                           m_settings.Settings_Get_Integer(0, key("ProxyPort")),
-                           m_settings.Settings_Get_Boolean(0, key("ProxyEnabled")));
-    if (disableCheckNow)
-        disableCheckNow();
-    updateChecks->UpdateCheck(this);
+    if (checkAppUpdate)
+        checkAppUpdate();
 }
 
 QString WndStatistics::SttLinkWebpage_InitURI() const

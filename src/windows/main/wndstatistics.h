@@ -28,7 +28,6 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class Settings;
-class UpdateChecks;
 class UrlOpener;
 class clLanguage;
 struct AppState;
@@ -78,12 +77,13 @@ public:
 
     // Seams to the windows and services of other parts of the program; each may stay
     // empty, and the control that needs it is then disabled or does nothing.
-    UpdateChecks* updateChecks = nullptr;
+    // The update check over this window (proxy, check window; the preferences'
+    // "Check now" waits meanwhile).
+    std::function<void()> checkAppUpdate;
     std::function<void()> fillSpecialCountries; // refills section 22's country list
     std::function<void()> showColorEditor;      // opens the colour profile editor
     std::function<void()> showListFilter;       // opens the list filter window
     std::function<void()> closeListFilter;      // closes it
-    std::function<void()> disableCheckNow;      // the preferences' "Check now", while a check runs
     // The moment the run starts; the system clock unless set.
     std::function<QDateTime()> clock;
 
