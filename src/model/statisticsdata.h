@@ -83,6 +83,10 @@ struct StatisticsData {
     quint32 CountBestDifficulty = 0;
     quint32 CountBestTerrain = 0;
     quint32 CountBestDistance = 0;
+    // The finds of every type in find order and the points of every type, rounded;
+    // listed once per generation by the type pass.
+    std::array<QVector<quint32>, kCacheTypeCount> ArrayTypeFinds;
+    std::array<qint64, kCacheTypeCount> ArrayTypePoints{};
 
     // D. Analysis results.
     QDate DateFirstFound;

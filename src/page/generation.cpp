@@ -51,6 +51,7 @@ GenerationSteps GenerationSteps::standard()
         Analysis::Calc_CachePositionData(page.data, page.settings);
         Analysis::Calc_CacheDistanceData(page.data, page.settings, page.app);
         Analysis::Calc_DiffTerrMatrix(page.data, page.settings);
+        Analysis::Calc_TypeFinds(page.data);
     };
     return steps;
 }

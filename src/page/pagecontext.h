@@ -63,6 +63,9 @@ public:
     void LanguageQueryPlural(const QString& key);
     void LanguageReplace(const PagePlaceholders& values);
     const QString& LanguageBuffer() const;
+    // {"NICKNAME", the user's nickname}: the one way the page writes the nickname, made
+    // safe as element content ("<" and ">" as entities).
+    std::pair<QString, QString> nicknameValue() const;
 
     // --- Colours of the active profile and gradients between two colours.
     QString Get_Color(QStringView role) const;

@@ -1,9 +1,5 @@
 #include "page/sectionregistry.h"
 
-#include "page/fileinclude.h"
-#include "page/freetext.h"
-#include "sections/distributionsections.h"
-#include "sections/timesections.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -40,20 +36,6 @@ const SectionRegistry::CountryGenerator* SectionRegistry::findPerCountry(const Q
 {
     const auto it = m_perCountry.constFind(name);
     return it == m_perCountry.constEnd() ? nullptr : &it.value();
-}
-
-const SectionRegistry& SectionRegistry::standard()
-{
-    static const SectionRegistry registry = [] {
-        SectionRegistry r;
-        // Each family of section generators registers itself here.
-        Page::registerFreeTextSections(r);
-        Page::registerFileIncludeSection(r);
-        Sections::registerTimeSections(r);
-        Sections::registerDistributionSections(r);
-        return r;
-    }();
-    return registry;
 }
 
 namespace {

@@ -30,7 +30,7 @@ public:
     const IndexedGenerator* findIndexed(const QString& name) const;
     const CountryGenerator* findPerCountry(const QString& name) const;
 
-    // Every generator the program has.
+    // Every generator the program has; the list of families lives with the sections.
     static const SectionRegistry& standard();
     // The rows of the section list as the stored (n,"Position") settings order them:
     // the statistics header, the headline and the personal header first, the personal

@@ -135,3 +135,18 @@ TEST(RunStart, SectionOrderFollowsTheStoredPositions)
     EXPECT_EQ(tail, QVector<int>({32, 3, 2, 7, 4, 5, 6, 9}));
     EXPECT_EQ(moved.data.SectionOrder.mid(0, 3), QVector<int>({28, 1, 16}));
 }
+
+TEST(RunStart, StoredAttributeChoiceTakesEffect)
+{
+    RunStartFixture f;
+    f.data.ArrayFoundAttributesOn.fill(true);
+    f.start.settings.Settings_Set_String(27, QStringLiteral("AttributesOn"), QStringLiteral("X-X"));
+    f.run();
+    QList<int> chosen;
+    for (int i = 0; i < kAttributeSlots; ++i) {
+        if (f.data.ArrayFoundAttributesOn[size_t(i)])
+            chosen << i;
+    }
+    // Index 66 is not one the setting names; it keeps what it held.
+    EXPECT_EQ(chosen, QList<int>({0, 2, 66}));
+}

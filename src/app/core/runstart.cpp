@@ -8,6 +8,7 @@
 #include "model/statisticsdata.h"
 #include "page/colors.h"
 #include "page/sectionregistry.h"
+#include "sections/attributesection.h"
 #include "settings/settings.h"
 
 namespace App {
@@ -53,6 +54,7 @@ void StartRun(AppState& app, Settings& settings, StatisticsData& data, clLanguag
     selectLanguage(settings, language);
     Page::Refresh_ColorProfile(app, settings);
     data.SectionOrder = SectionRegistry::storedOrder(settings);
+    Sections::AttributesOnFromSettings(settings, data);
 }
 
 } // namespace App
