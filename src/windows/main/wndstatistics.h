@@ -39,6 +39,7 @@ class OptionBinder;
 namespace Editors {
 class HomeEditor;
 class SpecialCacheEditor;
+class UserMapEditor;
 }
 
 class WndStatistics : public QMainWindow {
@@ -161,4 +162,5 @@ private:
     QHash<QObject*, std::function<void()>> m_openBehaviour;
     std::unique_ptr<Editors::HomeEditor> m_homes;
     std::unique_ptr<Editors::SpecialCacheEditor> m_specialCaches;
+    std::unique_ptr<Editors::UserMapEditor> m_userMaps;
 };
