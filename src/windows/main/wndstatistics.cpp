@@ -2,6 +2,7 @@
 
 #include "windows/editors/homeeditor.h"
 #include "windows/editors/specialcacheeditor.h"
+#include "windows/editors/specialcountryeditor.h"
 #include "windows/editors/usermapeditor.h"
 
 #include "analysis/findqueries.h"
@@ -324,6 +325,8 @@ void WndStatistics::bindEditors()
     m_homes = std::make_unique<Editors::HomeEditor>(context, registerOpen);
     m_specialCaches = std::make_unique<Editors::SpecialCacheEditor>(context, registerOpen);
     m_userMaps = std::make_unique<Editors::UserMapEditor>(context, registerOpen);
+    m_countries = std::make_unique<Editors::SpecialCountryEditor>(context, registerOpen);
+    fillSpecialCountries = [this] { m_countries->Fill_SpecialCountries(); };
 }
 
 // --- Opening -----------------------------------------------------------------------------

@@ -40,6 +40,7 @@ namespace Editors {
 class HomeEditor;
 class SpecialCacheEditor;
 class UserMapEditor;
+class SpecialCountryEditor;
 }
 
 class WndStatistics : public QMainWindow {
@@ -163,4 +164,5 @@ private:
     std::unique_ptr<Editors::HomeEditor> m_homes;
     std::unique_ptr<Editors::SpecialCacheEditor> m_specialCaches;
     std::unique_ptr<Editors::UserMapEditor> m_userMaps;
+    std::unique_ptr<Editors::SpecialCountryEditor> m_countries;
 };
