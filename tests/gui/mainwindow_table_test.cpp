@@ -5,9 +5,12 @@
 #include "windows/controlfactory.h"
 #include "windows/listbox.h"
 #include "windows/main/controlrecords.h"
+#include "windows/main/optionbindings.h"
 #include "windows/pagepanel.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -118,4 +121,43 @@ TEST(ControlTable, AControlSitsOnItsPageOfThePanel)
     // Inside a group box: the group box is the parent.
     EXPECT_EQ(qobject_cast<QWidget*>(factory.find(QStringLiteral("Pum_0_DateFormat")))->parentWidget(),
               factory.find(QStringLiteral("GroupBox16")));
+}
+
+// A binding of the binding table names a control of the kind that its binder serves.
+TEST(ControlTable, BoundControlsAreOfTheKindTheirBindingServes)
+{
+    QWidget content;
+    Factory factory(&content, QSize(MainWindow::ContentWidth, MainWindow::ContentHeight));
+    factory.createAll(MainWindow::allControlRecords());
+    int found = 0;
+    for (const MainWindow::OptionBinding& b : MainWindow::optionBindings()) {
+        QObject* c = factory.find(QLatin1String(b.control));
+        if (!c)
+            continue; // laid out with a later table
+        ++found;
+        SCOPED_TRACE(b.control);
+        switch (b.kind) {
+        case MainWindow::BindingKind::Check:
+            EXPECT_NE(qobject_cast<QCheckBox*>(c), nullptr);
+            break;
+        case MainWindow::BindingKind::Number:
+            EXPECT_NE(qobject_cast<QLineEdit*>(c), nullptr);
+            break;
+        case MainWindow::BindingKind::RowIndex:
+            ASSERT_NE(qobject_cast<QComboBox*>(c), nullptr);
+            EXPECT_EQ(qobject_cast<QComboBox*>(c)->count(), b.upper + 1);
+            break;
+        case MainWindow::BindingKind::RowCode:
+            ASSERT_NE(qobject_cast<QComboBox*>(c), nullptr);
+            EXPECT_EQ(qobject_cast<QComboBox*>(c)->count(), int(b.codes.size()));
+            break;
+        case MainWindow::BindingKind::FreeText:
+            EXPECT_NE(qobject_cast<QPlainTextEdit*>(c), nullptr);
+            break;
+        }
+        if (b.enables) {
+            EXPECT_NE(factory.find(QLatin1String(b.enables)), nullptr) << "the dependent is laid out with its switch";
+        }
+    }
+    EXPECT_GE(found, 15) << "the bound controls of the first 60";
 }

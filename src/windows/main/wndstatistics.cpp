@@ -17,18 +17,20 @@
 #include "import/csvexport.h"
 #include "model/appstate.h"
 #include "model/cacheledger.h"
+#include "model/flagguard.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
 #include "page/colors.h"
 #include "page/sectionregistry.h"
+#include "sections/attributesection.h"
 #include "settings/settings.h"
+#include "update/updatedue.h"
 #include "windows/commakey.h"
 #include "windows/generationroad.h"
 #include "windows/listbox.h"
 #include "windows/main/controlrecords.h"
 #include "windows/main/optionbindings.h"
 #include "windows/main/sectionlist.h"
-#include "update/updatedue.h"
 #include "windows/pagepanel.h"
 
 #include <QAction>
@@ -68,18 +70,16 @@ void refillRows(QComboBox* menu, const QStringList& rows)
     menu->setCurrentIndex(-1);
 }
 
-// Sets the twin include boxes while it lives; the flag is down again however the
-// handler ends.
-class IgnoreActionGuard {
-public:
-    explicit IgnoreActionGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~IgnoreActionGuard() { m_flag = false; }
-    IgnoreActionGuard(const IgnoreActionGuard&) = delete;
-    IgnoreActionGuard& operator=(const IgnoreActionGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
+// Clears a member of a radio set; a set may stand with no member chosen.
+void clearMember(QRadioButton* member)
+{
+    member->setAutoExclusive(false);
+    {
+        const QSignalBlocker quiet(member);
+        member->setChecked(false);
+    }
+    member->setAutoExclusive(true);
+}
 
 // The twin include boxes of sections 10, 12 and 13 share section 13's two settings.
 struct TwinSet {
@@ -113,7 +113,8 @@ WndStatistics::WndStatistics(AppState& app, Settings& settings, StatisticsData& 
     Layout();
     CreateControls(records);
     m_binder = std::make_unique<MainWindow::OptionBinder>(centralWidget(), m_settings);
-    m_unbound = m_binder->connectAll(MainWindow::optionBindings());
+    // Bindings of controls that the table does not hold (yet) stay unconnected.
+    m_binder->connectAll(MainWindow::optionBindings());
     bindSpecialControls();
     bindEditors();
     AddMenuHandlers();
@@ -244,22 +245,21 @@ void WndStatistics::bindSpecialControls()
     if (auto* menu = control<QComboBox>("PumLanguage"))
         connect(menu, &QComboBox::currentIndexChanged, this, [this] { PumLanguage_Change(); });
 
-    for (int i = 0; i < 3; ++i)
-        if (auto* member = control<QRadioButton>("Rbt_00_Align", i)) {
-            connect(member, &QRadioButton::toggled, this, [this, member](bool on) {
-                if (on)
-                    Rbt_00_Align_Action(member);
-            });
-            m_openBehaviour.insert(member, [this, member] { Rbt_00_Align_Open(member); });
-        }
-    for (int i = 0; i < 2; ++i)
-        if (auto* member = control<QRadioButton>("Rbt_00_DistanceUnit", i)) {
-            connect(member, &QRadioButton::toggled, this, [this, member](bool on) {
-                if (on)
-                    Rbt_00_DistanceUnit_Action(member);
-            });
-            m_openBehaviour.insert(member, [this, member] { Rbt_00_DistanceUnit_Open(member); });
-        }
+    // Every member of a radio set goes to the set's handlers, which read its index.
+    auto bindSet = [this](const char* name, int members, void (WndStatistics::*open)(QRadioButton*),
+                          void (WndStatistics::*action)(QRadioButton*)) {
+        for (int i = 0; i < members; ++i)
+            if (auto* member = control<QRadioButton>(name, i)) {
+                connect(member, &QRadioButton::toggled, this, [this, member, action](bool on) {
+                    if (on)
+                        (this->*action)(member);
+                });
+                m_openBehaviour.insert(member, [this, member, open] { (this->*open)(member); });
+            }
+    };
+    bindSet("Rbt_00_Align", 3, &WndStatistics::Rbt_00_Align_Open, &WndStatistics::Rbt_00_Align_Action);
+    bindSet("Rbt_00_DistanceUnit", 2, &WndStatistics::Rbt_00_DistanceUnit_Open,
+            &WndStatistics::Rbt_00_DistanceUnit_Action);
 
     if (auto* list = control<ListBox>("LbxSectionOrder")) {
         list->setCheckColumn(true);
@@ -420,13 +420,7 @@ void WndStatistics::Rbt_00_Align_Open(QRadioButton* member)
     static const char* const codes[] = {"left", "center", "right"};
     const QString stored = m_settings.Settings_Get_String(0, key("Align"));
     const int index = Controls::indexOf(member);
-    // A set without a chosen member is possible, so the member is cleared by hand.
-    member->setAutoExclusive(false);
-    {
-        const QSignalBlocker quiet(member);
-        member->setChecked(false);
-    }
-    member->setAutoExclusive(true);
+    clearMember(member);
     if (index >= 0 && index < 3 && stored == QLatin1String(codes[index]))
         member->setChecked(true);
 }
@@ -442,12 +436,7 @@ void WndStatistics::Rbt_00_DistanceUnit_Open(QRadioButton* member)
 {
     const bool kilometres = m_settings.Settings_Get_String(0, key("DistanceUnit")) == QLatin1String("kilometres");
     const int index = Controls::indexOf(member);
-    member->setAutoExclusive(false);
-    {
-        const QSignalBlocker quiet(member);
-        member->setChecked(false);
-    }
-    member->setAutoExclusive(true);
+    clearMember(member);
     if ((index == 0) == kilometres)
         member->setChecked(true);
 }
@@ -616,7 +605,8 @@ void WndStatistics::IncludeTwin_Action(QCheckBox* box)
         return;
     const TwinSet* set = twinSetOf(box->objectName());
     m_settings.Settings_Set_Boolean(13, key(set->key), box->isChecked());
-    const IgnoreActionGuard guard(m_app.Flag_IgnoreAction);
+    // Down again however the twins' handlers end.
+    const FlagGuard guard(m_app.Flag_IgnoreAction);
     for (const char* name : set->boxes)
         if (auto* twin = control<QCheckBox>(name); twin && twin != box)
             twin->setChecked(box->isChecked());
@@ -658,15 +648,13 @@ void WndStatistics::SwitchList_CellAction(ListBox* list, int section, int row, i
 
 void WndStatistics::LbxAttributesSelected_Open()
 {
-    const auto chosen = SectionList::attributesFromText(m_settings.Settings_Get_String(27, key("AttributesOn")));
-    for (int i = 0; i < SectionList::AttributeCount; ++i)
-        m_data.ArrayFoundAttributesOn[size_t(i)] = chosen[size_t(i)];
+    Sections::AttributesOnFromSettings(m_settings, m_data);
     auto* list = control<ListBox>("LbxAttributesSelected");
     list->removeAllRows();
     for (const int index : SectionList::listedAttributes()) {
         const int r = list->addRow({CacheLedger::Get_Attribute_Name(index, 0)});
         list->setCellTag(r, 0, index);
-        list->setCellCheck(r, chosen[size_t(index)]);
+        list->setCellCheck(r, m_data.ArrayFoundAttributesOn[size_t(index)]);
     }
 }
 

@@ -74,8 +74,6 @@ public:
         return qobject_cast<T*>(control(QString::fromLatin1(name), index));
     }
     const Controls::Factory& factory() const { return *m_factory; }
-    // Names of bound settings whose control the table does not hold.
-    const QStringList& unboundControls() const { return m_unbound; }
 
     // Seams to the windows and services of other parts of the program; each may stay
     // empty, and the control that needs it is then disabled or does nothing.
@@ -159,7 +157,6 @@ private:
     GenerationRoad* m_road = nullptr;
     std::unique_ptr<Controls::Factory> m_factory;
     std::unique_ptr<MainWindow::OptionBinder> m_binder;
-    QStringList m_unbound;
     QHash<QObject*, std::function<void()>> m_openBehaviour;
     std::unique_ptr<Editors::HomeEditor> m_homes;
     std::unique_ptr<Editors::SpecialCacheEditor> m_specialCaches;
