@@ -10,34 +10,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-struct EditorWindow {
-    StartUp start;
-    StatisticsData data;
-    clLanguage language;
-    ScriptedPrompt prompt;
-    MnuMain* bar = new MnuMain;
-    std::vector<Controls::Record> records = tableWithStandIns();
-    std::unique_ptr<WndStatistics> window;
-
+struct EditorWindow : MainWindowUnderTest {
     // `stored` fills the lists and settings before the window opens.
     explicit EditorWindow(const std::function<void(AppState&, Settings&)>& stored = {})
+        : MainWindowUnderTest(stored)
     {
-        if (stored)
-            stored(start.app, start.settings);
-        window = std::make_unique<WndStatistics>(start.app, start.settings, data, language, prompt, bar, nullptr,
-                                                 records);
-        window->clock = [] { return QDateTime(QDate(2024, 5, 1), QTime(12, 0)); };
-        window->Open();
     }
     AppState& app() { return start.app; }
-    Settings& settings() { return start.settings; }
-    template <class T>
-    T* control(const char* name) const
-    {
-        T* c = window->control<T>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     ListBox* list(const char* name) const { return control<ListBox>(name); }
     QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }

@@ -141,6 +141,7 @@ TEST(ControlTable, BoundControlsAreOfTheKindTheirBindingServes)
             EXPECT_NE(qobject_cast<QCheckBox*>(c), nullptr);
             break;
         case MainWindow::BindingKind::Number:
+        case MainWindow::BindingKind::Text:
             EXPECT_NE(qobject_cast<QLineEdit*>(c), nullptr);
             break;
         case MainWindow::BindingKind::RowIndex:
