@@ -131,11 +131,10 @@ TEST(ControlTable, BoundControlsAreOfTheKindTheirBindingServes)
     factory.createAll(MainWindow::allControlRecords());
     int found = 0;
     for (const MainWindow::OptionBinding& b : MainWindow::optionBindings()) {
-        QObject* c = factory.find(QLatin1String(b.control));
-        if (!c)
-            continue; // laid out with a later table
-        ++found;
         SCOPED_TRACE(b.control);
+        QObject* c = factory.find(QLatin1String(b.control));
+        ASSERT_NE(c, nullptr) << "every bound control is laid out";
+        ++found;
         switch (b.kind) {
         case MainWindow::BindingKind::Check:
             EXPECT_NE(qobject_cast<QCheckBox*>(c), nullptr);
@@ -160,5 +159,5 @@ TEST(ControlTable, BoundControlsAreOfTheKindTheirBindingServes)
             EXPECT_NE(factory.find(QLatin1String(b.enables)), nullptr) << "the dependent is laid out with its switch";
         }
     }
-    EXPECT_GE(found, 15) << "the bound controls of the first 60";
+    EXPECT_EQ(found, qsizetype(MainWindow::optionBindings().size()));
 }
