@@ -1,7 +1,9 @@
 #include "sections/common.h"
 
 #include "model/appstate.h"
+#include "model/cacheledger.h"
 #include "model/calendar.h"
+#include "model/html.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 #include "model/tools.h"
@@ -65,7 +67,11 @@ QString percentText(qint64 part, qint64 whole, bool withSign)
 
 QString virtualsNoteLine(PageContext& page)
 {
-    const quint32 virtuals = page.data.CountVirtuals;
+    return virtualsNoteLine(page, page.data.CountVirtuals);
+}
+
+QString virtualsNoteLine(PageContext& page, qint64 virtuals)
+{
     if (virtuals == 1) {
         page.LanguageQuery(QStringLiteral("NoteNoVirtuals1"));
     } else {
@@ -327,7 +333,7 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
         ? (row.best ? QStringLiteral("; font-weight: bold; text-align: center;'>") : QStringLiteral("; text-align: center;'>"))
         : (row.best ? QStringLiteral("; font-weight: bold;'>") : QStringLiteral(";'>"));
     QString nameCell = QStringLiteral("<tr><td style='") + colors.subtitleStyle();
-    if (!row.icon.isEmpty()) {
+    if (!row.icon.isEmpty() || row.nowrap) {
         nameCell += (row.best ? QStringLiteral("; font-weight: bold; white-space: nowrap;'>")
                               : QStringLiteral("; white-space: nowrap;'>"))
             + row.icon;
@@ -357,6 +363,48 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
 qint64 barWidth(qint64 count, double scale)
 {
     return roundHalfAway(double(count) * scale);
+}
+
+// --- Find rows of the lists.
+
+QString entryCellStart(const TableColors& colors)
+{
+    return QStringLiteral("<td style='") + colors.entryStyle() + QStringLiteral("; text-align: center;'>");
+}
+
+QString archivedCell(const TableColors& colors, bool archived)
+{
+    return QStringLiteral("<td style='background: #") + colors.entryBack
+        + (archived ? QStringLiteral("; text-align: center;'><div title='Cache is archived' style='margin-left:auto; "
+                                     "margin-right:0; background: #FF0000; width:16px;'>&nbsp;</div></td>")
+                    : QStringLiteral("; text-align: center;'><div title='Cache is active' style='margin-left:auto; "
+                                     "margin-right:0; background: #00FF00; width:16px;'>&nbsp;</div></td>"));
+}
+
+QString cacheCodeCell(const PageContext& page, const TableColors& colors, quint32 find)
+{
+    return entryCellStart(colors) + QStringLiteral("<a href='") + CacheLedger::Get_Cache_URL(page.data, find)
+        + QStringLiteral("' target='_blank'>") + htmlAttributeEscape(page.data.ArrayFoundCode.value(qsizetype(find)))
+        + QStringLiteral("</a></td>");
+}
+
+QString findNameCell(const PageContext& page, const TableColors& colors, quint8 section, quint32 find)
+{
+    return QStringLiteral("<td style='") + colors.entryStyle() + QStringLiteral("; text-align: left'>&nbsp;")
+        + page.Get_IMGCountryFlag(section, find) + page.Get_IMGCacheIcon(section, find)
+        + Tools::Conv_StringToHTML(page.data.ArrayFoundName.value(qsizetype(find)), true) + QStringLiteral("</td>");
+}
+
+QString centroidText(PageContext& page, const CacheLedger::Centroid::Position& centre)
+{
+    page.LanguageQuery(QStringLiteral("Sec70CentroidL"));
+    const QString caption = page.LanguageBuffer();
+    page.LanguageQuery(QStringLiteral("Sec70CentroidR"));
+    page.LanguageReplace({
+        {QStringLiteral("LAT"), Tools::Conv_DecToDegString(centre[0], true, true)},
+        {QStringLiteral("LON"), Tools::Conv_DecToDegString(centre[1], false, true)},
+    });
+    return QStringLiteral("<i>") + caption + u' ' + page.LanguageBuffer() + QStringLiteral("</i>");
 }
 
 // --- Count matrices.

@@ -3,6 +3,8 @@
 // roles of a table, table openings, footer and note rows, the side-by-side frame,
 // the chart rows and cells, and the bar cells and bar rows of the distribution tables.
 
+#include "model/centroid.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -34,8 +36,10 @@ QString percentTitle(qint64 count, qint64 whole);
 // The share text of the tables, at most four characters, "%" appended on request.
 QString percentText(qint64 part, qint64 whole, bool withSign);
 // The note on the virtual finds that a section leaves out: "NoteNoVirtuals1" for one,
-// else "NoteNoVirtuals2" with the number (0 included), as a note line.
+// else "NoteNoVirtuals2" with the number (0 included), as a note line; of all finds,
+// or of the given number.
 QString virtualsNoteLine(PageContext& page);
+QString virtualsNoteLine(PageContext& page, qint64 virtuals);
 
 // The value at a year index of a calendar table; 0 outside the table, so a range
 // that reaches before 2000 or past the table's last year reads empty years.
@@ -150,6 +154,7 @@ struct BarRow {
     QString name{};       // the label cell's content, written as given
     QString icon{};       // a Page::CacheTypeIconTag; empty for a row without an icon
     bool centred = false; // the label centred (section 7) rather than unaligned
+    bool nowrap = false;  // the label kept to one line also without an icon
     bool best = false;    // bold cells and the "B_BarFirst" bar, else "B_BarDefault"
     qint64 count = 0;
     qint64 whole = 0; // the whole of the share: all finds
@@ -167,6 +172,22 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
 // Bar width Round(count x scale) in pixels.
 qint64 barWidth(qint64 count, double scale);
 
+// --- Find rows of the lists (special caches, oldest and hardest caches).
+
+// An entry cell opened centred: "<td style='background: #..; color: #..; text-align: center;'>".
+QString entryCellStart(const TableColors& colors);
+// The archived marker cell: a 16-pixel block, red titled "Cache is archived" or
+// green titled "Cache is active".
+QString archivedCell(const TableColors& colors, bool archived);
+// The centred cell with the find's cache code linked to the cache's page.
+QString cacheCodeCell(const PageContext& page, const TableColors& colors, quint32 find);
+// The left-aligned name cell: the flag and icon the section's options ask for, then
+// the cache name with its markup characters as entities.
+QString findNameCell(const PageContext& page, const TableColors& colors, quint8 section, quint32 find);
+
+// "<i>" + caption + " " + position + "</i>": the centroid line of a list, the
+// position in degrees and minutes. Leaves the position text in LanguageBuffer.
+QString centroidText(PageContext& page, const CacheLedger::Centroid::Position& centre);
 // --- Count matrices: cells coloured by their count.
 
 // Background and text colour of one cell.
