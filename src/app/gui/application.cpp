@@ -40,7 +40,9 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
           dialogServices.updateChecks = m_updates.get();
           return new WndSettings(m_state, m_settings, m_prompt, std::move(dialogServices));
       }),
-      m_about([this] { return new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener); })
+      m_about([this] { return new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener); }),
+      m_colorsWindow([this] { return new WndColors(m_state, m_settings, m_prompt); }),
+      m_listFilter([this] { return new WndListFilter(m_data, WndListFilter::Services{}, m_mainWindow); })
 {
     m_menu = new MnuMain;
     m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
@@ -63,6 +65,8 @@ Application::~Application()
     m_road.reset();
     delete m_settingsWindow.existing();
     delete m_about.existing();
+    delete m_colorsWindow.existing();
+    delete m_listFilter.existing();
     delete m_mainWindow;
     // Until the main window takes it over, the menu bar is the application's own.
     delete m_menu;
@@ -109,6 +113,22 @@ bool Application::_MnuPrefs_Action()
 {
     m_settingsWindow.present();
     return true;
+}
+
+void Application::ShowColorEditor()
+{
+    m_colorsWindow.present();
+}
+
+void Application::ShowListFilter()
+{
+    m_listFilter.present();
+}
+
+void Application::CloseListFilter()
+{
+    if (WndListFilter* filter = m_listFilter.existing())
+        filter->close();
 }
 
 bool Application::_AppMnuImportGPX_Action()
