@@ -2,11 +2,14 @@
 
 #include "app/core/appshell.h"
 #include "model/appstate.h"
+#include "model/prompt.h"
 #include "model/statisticsdata.h"
 #include "page/pagecontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
+
+#include <exception>
 
 namespace {
 
@@ -56,10 +59,25 @@ Page::GenerationHooks GenerationRoad::generationHooks()
     hooks.showStatus = [this] { m_status.show(); };
     hooks.closeStatus = [this] { m_status.close(); };
     hooks.setActionsEnabled = setActionsEnabled;
+    hooks.fillSpecialCountries = fillSpecialCountries;
     // The first access builds and opens the window (and runs a command-line save);
     // an open window only receives the new page.
     hooks.handOver = [this](const QString& page) { m_preview.get()->SetSource(page); };
     return hooks;
+}
+
+bool GenerationRoad::AnalyseOnce()
+{
+    ensureToday(m_data);
+    PageContext page(m_settings, m_app, m_data, m_language, m_prompt);
+    page.processEvents = serviceEvents;
+    try {
+        Page::AnalyseOnce(page, generationHooks());
+    } catch (const std::exception& e) {
+        m_prompt.error(QStringLiteral("Error: The finds could not be analysed: ") + QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    return true;
 }
 
 Page::GenerationResult GenerationRoad::CreateStatistic()
@@ -67,5 +85,6 @@ Page::GenerationResult GenerationRoad::CreateStatistic()
     ensureToday(m_data);
     PageContext page(m_settings, m_app, m_data, m_language, m_prompt);
     page.processEvents = serviceEvents;
+    page.textAreaText = textAreaText;
     return Page::CreateStatistic(page, generationHooks());
 }

@@ -372,24 +372,46 @@ TEST(ColorEditor, SwatchAndExamplePictures)
     EXPECT_NE(picture(e.canvas("CvsExampleEntry")).pixel(0, 0), black);
 }
 
-TEST(ColorEditor, OneInstanceThroughTheApplicationAndOkClosesIt)
+TEST(ColorEditor, OneInstanceFromTheMainWindowsButtonAndOkClosesIt)
 {
     Shell shell;
     shell.prompt.answers = {false}; // no older settings file to take over
     Application& app = *shell.app;
     app.Event_Open();
+    auto* button = app.mainWindow()->control<QPushButton>("BtnEditColorProfile");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
     EXPECT_EQ(app.colorsWindow(), nullptr);
-    app.ShowColorEditor();
+    button->click();
     WndColors* first = app.colorsWindow();
     ASSERT_NE(first, nullptr);
     first->PumColorProfile()->setCurrentIndex(1);
-    app.ShowColorEditor();
+    button->click();
     EXPECT_EQ(app.colorsWindow(), first) << "the open editor is brought up, not a second one";
     EXPECT_EQ(first->profileIndex(), 1);
 
+    // A new profile reaches the main window's profile list; the active one stays.
+    auto* active = app.mainWindow()->control<QComboBox>("PumColorProfileSelect");
+    ASSERT_NE(active, nullptr);
+    active->setCurrentIndex(1);
+    first->EdfColorProfile()->setText(u"Evening"_qs);
+    first->BtnNew()->click();
+    EXPECT_EQ(active->count(), 3);
+    EXPECT_EQ(active->itemText(2), u"Evening"_qs);
+    EXPECT_EQ(active->currentIndex(), 1);
+    EXPECT_EQ(app.state().SpecialColorProfileSelected, 1);
+
+    // Deleting the active profile makes the first built-in one active, also in the main window.
+    active->setCurrentIndex(2);
+    shell.prompt.answers = {true};
+    first->BtnDelete()->click();
+    EXPECT_EQ(active->count(), 2);
+    EXPECT_EQ(active->currentIndex(), 0);
+    EXPECT_EQ(app.settings().Settings_Get_String(0, u"ColorProfile"_qs), u"Default_01"_qs);
+
     first->BtnOK()->click();
     EXPECT_EQ(app.colorsWindow(), nullptr);
-    app.ShowColorEditor();
+    button->click();
     WndColors* second = app.colorsWindow();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->profileIndex(), app.state().SpecialColorProfileSelected) << "built afresh";

@@ -7,6 +7,8 @@
 
 #include "analysis/findqueries.h"
 #include "model/statisticsdata.h"
+#include "shell_harness.h"
+#include "windows/pagepanel.h"
 
 #include <gtest/gtest.h>
 
@@ -211,5 +213,29 @@ TEST(ListFilter, EveryWayOfClosingReportsTheClose)
         EXPECT_FALSE(f.data.FlagWndFilterOpen);
         EXPECT_EQ(f.closes, 1);
         EXPECT_EQ(f.refills, 0);
+    }
+}
+
+TEST(ListFilter, TheMainWindowOpensItAndLeavingPage3ClosesIt)
+{
+    Shell shell;
+    shell.prompt.answers = {false}; // no older settings file to take over
+    Application& app = *shell.app;
+    app.Event_Open();
+    auto* pages = app.mainWindow()->control<PagePanel>("PnlMain");
+    ASSERT_NE(pages, nullptr);
+    for (int leaveTo : {0, 1}) {
+        pages->setValue(2);
+        app.ShowListFilter();
+        WndListFilter* filter = app.listFilterWindow();
+        ASSERT_NE(filter, nullptr);
+        EXPECT_EQ(filter->parentWidget(), app.mainWindow());
+        EXPECT_TRUE(app.data().FlagWndFilterOpen);
+        app.ShowListFilter();
+        EXPECT_EQ(app.listFilterWindow(), filter) << "one instance";
+        pages->setValue(leaveTo);
+        EXPECT_TRUE(filter->isClosed()) << leaveTo;
+        EXPECT_FALSE(app.data().FlagWndFilterOpen);
+        EXPECT_EQ(app.listFilterWindow(), nullptr);
     }
 }

@@ -31,5 +31,12 @@ struct Shell {
         app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener, updates});
     }
     QString path(const char* name) const { return work.filePath(QLatin1String(name)); }
+    // Starts the program without a settings file (declining to take an older one over).
+    Application& started()
+    {
+        prompt.answers = {false};
+        app->Event_Open();
+        return *app;
+    }
     QString iniPath() const { return work.filePath(QStringLiteral("CacheLedger.ini")); }
 };

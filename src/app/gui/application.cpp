@@ -1,8 +1,5 @@
 #include "app/gui/application.h"
 
-#include "import/csvexport.h"
-
-#include "app/core/runstart.h"
 #include "app/core/version.h"
 #include "app/gui/keychainstore.h"
 #include "app/gui/messageboxprompt.h"
@@ -41,20 +38,26 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
           return new WndSettings(m_state, m_settings, m_prompt, std::move(dialogServices));
       }),
       m_about([this] { return new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener); }),
-      m_colorsWindow([this] { return new WndColors(m_state, m_settings, m_prompt); }),
-      m_listFilter([this] { return new WndListFilter(m_data, WndListFilter::Services{}, m_mainWindow); })
+      m_colorsWindow([this] {
+          WndColors::Services colorServices = WndColors::Services::standard();
+          colorServices.profilesChanged = [this] {
+              if (m_mainWindow)
+                  m_mainWindow->Refresh_ColorProfile();
+          };
+          return new WndColors(m_state, m_settings, m_prompt, std::move(colorServices));
+      }),
+      m_listFilter([this] {
+          WndListFilter::Services filterServices;
+          filterServices.closed = [this] {
+              if (m_mainWindow)
+                  m_mainWindow->ListFilterClosed();
+          };
+          return new WndListFilter(m_data, std::move(filterServices), m_mainWindow);
+      })
 {
     m_menu = new MnuMain;
     m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
     m_menu->bind(QStringLiteral("MnuPrefs"), this, [this] { return _MnuPrefs_Action(); });
-    m_menu->bind(QStringLiteral("AppMnuHelpAppLoc_MENU_CheckUpdate"), this, [this] {
-        Check_AppUpdate();
-        return true;
-    });
-    m_menu->bind(QStringLiteral("AppMnuImportGPX"), this, [this] { return _AppMnuImportGPX_Action(); });
-    m_menu->bind(QStringLiteral("AppMnuGenerateStats"), this, [this] { return _AppMnuGenerateStats_Action(); });
-    m_menu->bind(QStringLiteral("AppMnuFileAppExportCSV"), this,
-                 [this] { return Import::_AppMnuFileAppExportCSV_Action(m_data, m_prompt); });
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
 }
 
@@ -83,13 +86,17 @@ int Application::run()
 void Application::Event_Open()
 {
     App::Event_Open(m_state, m_settings, m_language, m_prompt, m_secrets, m_environment);
-    // What the main window's opening does without a widget; the window will run it itself.
-    App::StartRun(m_state, m_settings, m_data, m_language, m_prompt, QDateTime::currentDateTime());
-    m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_menu);
+    m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_language, m_prompt, m_menu, &m_opener);
     m_road = std::make_unique<GenerationRoad>(m_state, m_settings, m_data, m_language, m_prompt, m_opener,
                                               m_mainWindow);
     // The preview's file of a command-line run goes where the settings file lives.
     m_road->previewServices.workingDir = m_environment.workingFolder;
+    m_mainWindow->attachRoad(m_road.get());
+    m_mainWindow->checkAppUpdate = [this] { Check_AppUpdate(); };
+    m_mainWindow->showColorEditor = [this] { ShowColorEditor(); };
+    m_mainWindow->showListFilter = [this] { ShowListFilter(); };
+    m_mainWindow->closeListFilter = [this] { CloseListFilter(); };
+    m_mainWindow->Open();
     m_mainWindow->show();
 }
 
@@ -129,22 +136,6 @@ void Application::CloseListFilter()
 {
     if (WndListFilter* filter = m_listFilter.existing())
         filter->close();
-}
-
-bool Application::_AppMnuImportGPX_Action()
-{
-    if (!m_road)
-        return false;
-    m_road->GPX_Import();
-    return true;
-}
-
-bool Application::_AppMnuGenerateStats_Action()
-{
-    if (!m_road)
-        return false;
-    m_road->CreateStatistic();
-    return true;
 }
 
 void Application::Check_AppUpdate()

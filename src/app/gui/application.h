@@ -65,9 +65,6 @@ public:
     // Shows the list filter beside the main window, or brings the open one up; and closes it.
     void ShowListFilter();
     void CloseListFilter();
-    // The import and the page generation, with their windows.
-    bool _AppMnuImportGPX_Action();
-    bool _AppMnuGenerateStats_Action();
     // Starts an update check over the main window (the Help menu item; the main
     // window's update timer when a check is due). Returns at once.
     void Check_AppUpdate();
