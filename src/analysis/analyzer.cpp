@@ -1,5 +1,6 @@
 #include "analysis/analyzer.h"
 
+#include "analysis/mostdistinct.h"
 #include "analysis/passutil.h"
 #include "model/cacheledger.h"
 #include "settings/settings.h"
@@ -305,6 +306,16 @@ void FindOldestNewestCache(StatisticsData& data, const Settings& settings, const
     }
 }
 
+bool HasOldestCache(const StatisticsData& data)
+{
+    return data.DateOldestCache.isValid() && data.DateOldestCache != kFutureSentinel;
+}
+
+bool HasNewestCache(const StatisticsData& data)
+{
+    return data.DateNewestCache.isValid() && data.DateNewestCache != kPastSentinel;
+}
+
 void CountVirtualFinds(StatisticsData& data)
 {
     data.CountVirtuals = 0;
@@ -337,6 +348,7 @@ void AnalyzeStatistics(StatisticsData& data, Settings& settings, AppState& app, 
     CountFindsPerDate(data, today);
     WalkCalendar(data, today);
     SortFinds(data);
+    GroupFindsByDay(data);
     RankOwners(data);
     CountDaysTotal(data, today);
     FindOldestNewestCache(data, settings, today);

@@ -209,13 +209,9 @@ TEST(SwitchLists, AttributeListMirrorsOneTextOfSection27)
     EXPECT_EQ(text, QStringLiteral("XXXXXXXXXX-----X-----X") + QString(44, u'-'));
 }
 
-TEST(SectionListRules, AttributeTextRoundTrip)
+TEST(SectionListRules, AttributeTextHasOneCharacterPerIndex)
 {
-    const auto chosen = SectionList::attributesFromText(QStringLiteral("X-x1 X"));
-    EXPECT_TRUE(chosen[0]);
-    EXPECT_FALSE(chosen[1]);
-    EXPECT_FALSE(chosen[2]) << "only a capital X chooses";
-    EXPECT_TRUE(chosen[5]);
-    EXPECT_FALSE(chosen[65]);
-    EXPECT_EQ(SectionList::attributesText(chosen), QStringLiteral("X----X") + QString(60, u'-'));
+    std::array<bool, SectionList::AttributeCount> chosen{};
+    chosen[0] = chosen[5] = chosen[65] = true;
+    EXPECT_EQ(SectionList::attributesText(chosen), QStringLiteral("X----X") + QString(59, u'-') + u'X');
 }

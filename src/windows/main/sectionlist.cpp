@@ -57,14 +57,6 @@ bool refusesMove(int from, int to, int rowCount)
     return from < FixedTopRows || from == rowCount - 1 || to < FixedTopRows || to == rowCount - 1;
 }
 
-std::array<bool, AttributeCount> attributesFromText(const QString& text)
-{
-    std::array<bool, AttributeCount> chosen{};
-    for (int i = 0; i < AttributeCount; ++i)
-        chosen[size_t(i)] = i < text.size() && text.at(i) == u'X';
-    return chosen;
-}
-
 QString attributesText(const std::array<bool, AttributeCount>& chosen)
 {
     QString text;

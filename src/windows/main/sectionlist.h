@@ -23,9 +23,9 @@ bool isFixedRow(int row, int rowCount);
 // True when a drag of row `from` to row `to` must be refused.
 bool refusesMove(int from, int to, int rowCount);
 
-// The attribute choice: "X" at position i + 1 chooses attribute index i (0 to 65).
+// The attribute choice as stored: "X" at position i + 1 chooses attribute index i
+// (0 to 65), "-" leaves it out (read by Sections::AttributesOnFromSettings).
 constexpr int AttributeCount = 66;
-std::array<bool, AttributeCount> attributesFromText(const QString& text);
 QString attributesText(const std::array<bool, AttributeCount>& chosen);
 // Attribute indexes listed in the attribute list, in order (15 is no attribute).
 std::vector<int> listedAttributes();

@@ -17,14 +17,15 @@
 #include "model/statisticsdata.h"
 #include "page/colors.h"
 #include "page/sectionregistry.h"
+#include "sections/attributesection.h"
 #include "settings/settings.h"
+#include "update/updatedue.h"
 #include "windows/commakey.h"
 #include "windows/generationroad.h"
 #include "windows/listbox.h"
 #include "windows/main/controlrecords.h"
 #include "windows/main/optionbindings.h"
 #include "windows/main/sectionlist.h"
-#include "update/updatedue.h"
 #include "windows/pagepanel.h"
 
 #include <QAction>
@@ -629,15 +630,13 @@ void WndStatistics::SwitchList_CellAction(ListBox* list, int section, int row, i
 
 void WndStatistics::LbxAttributesSelected_Open()
 {
-    const auto chosen = SectionList::attributesFromText(m_settings.Settings_Get_String(27, key("AttributesOn")));
-    for (int i = 0; i < SectionList::AttributeCount; ++i)
-        m_data.ArrayFoundAttributesOn[size_t(i)] = chosen[size_t(i)];
+    Sections::AttributesOnFromSettings(m_settings, m_data);
     auto* list = control<ListBox>("LbxAttributesSelected");
     list->removeAllRows();
     for (const int index : SectionList::listedAttributes()) {
         const int r = list->addRow({CacheLedger::Get_Attribute_Name(index, 0)});
         list->setCellTag(r, 0, index);
-        list->setCellCheck(r, chosen[size_t(index)]);
+        list->setCellCheck(r, m_data.ArrayFoundAttributesOn[size_t(index)]);
     }
 }
 
