@@ -38,8 +38,21 @@ QHash<QString, quint32> CodeFindCounts(const StatisticsData& data)
     const quint32 n = std::min<quint32>(data.CountFounds, quint32(data.ArrayFoundCode.size()));
     counts.reserve(qsizetype(n));
     for (quint32 i = 0; i < n; ++i)
-        ++counts[textKey(data.ArrayFoundCode.at(i))];
+        ++counts[codeKey(data.ArrayFoundCode.at(i))];
     return counts;
+}
+
+QString codeKey(const QString& code)
+{
+    const bool plain = std::all_of(code.begin(), code.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 && !(u >= u'a' && u <= u'z');
+    });
+    if (plain)
+        return code;
+    // Anything else through the case folding every text comparison uses, upper-cased
+    // so that ASCII letters land on the plain form above.
+    return textKey(code).toUpper();
 }
 
 QString FindNumberText(quint32 findIndex, quint32 countFounds)

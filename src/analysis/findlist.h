@@ -23,8 +23,12 @@ struct FindListRow {
 // `list`; none when no list is chosen (-1) or the list does not exist.
 QVector<FindListRow> Fill_SpecialCacheList(const StatisticsData& data, const AppState& app, qint64 list);
 
-// The number of finds of each cache code, keyed by textKey of the code.
+// The number of finds of each cache code, keyed by codeKey of the code.
 QHash<QString, quint32> CodeFindCounts(const StatisticsData& data);
+// The key of a cache code in those counts: codes that differ only in letter case
+// share it. A code of ASCII capitals and digits (the usual form) is its own key,
+// so counting 100,000 finds makes no copy of them.
+QString codeKey(const QString& code);
 
 // The find number (index + 1), padded with zeros to the digits of CountFounds + 1:
 // "1" of 1 find, "01".."09" of 9, "001".."100" of 100.

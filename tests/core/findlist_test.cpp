@@ -6,7 +6,6 @@
 #include "analysis/findqueries.h"
 #include "analysis/passes.h"
 #include "analysis_fixture.h"
-#include "model/text.h"
 #include "settings_testing.h"
 
 #include <gtest/gtest.h>
@@ -89,9 +88,11 @@ TEST(FindList, FindsOfTheSameCodeIgnoringLetterCase)
     p.data.ArrayFoundCode[1] = u"gc1ab"_qs;
     p.data.ArrayFoundCode[2] = u"GC2"_qs;
     const QHash<QString, quint32> counts = CodeFindCounts(p.data);
-    EXPECT_EQ(counts.value(textKey(u"GC1AB")), 2u);
-    EXPECT_EQ(counts.value(textKey(u"gc2")), 1u);
-    EXPECT_EQ(counts.value(textKey(u"GC3")), 0u);
+    EXPECT_EQ(counts.value(codeKey(u"GC1AB"_qs)), 2u);
+    EXPECT_EQ(counts.value(codeKey(u"gc2"_qs)), 1u);
+    EXPECT_EQ(counts.value(codeKey(u"Gc1aB"_qs)), 2u);
+    EXPECT_EQ(counts.value(codeKey(u"GC3"_qs)), 0u);
+    EXPECT_EQ(codeKey(u"GC\u00c4X"_qs), codeKey(u"gc\u00e4x"_qs)) << "beyond ASCII, letter case ignored too";
 }
 
 TEST(FindList, FindNumbersArePaddedToTheDigitsOfTheCountPlusOne)
