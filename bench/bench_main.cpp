@@ -5,6 +5,7 @@
 #include "gpxsynth.h"
 
 #include "analysis/analysisbench.h"
+#include "analysis/findlist.h"
 #include "analysis/findqueries.h"
 #include "app/core/language.h"
 #include "app/core/runstart.h"
@@ -179,6 +180,25 @@ int main(int argc, char** argv)
     std::printf("analysis total:  %9.1f ms (%.2f x the import)\n",
                 analysis.analyzeMs + analysis.passesMs + analysis.queriesMs,
                 (analysis.analyzeMs + analysis.passesMs + analysis.queriesMs) / (readMs + scanMs + correctMs));
+
+    // Page 3: the list of finds of the special-cache list "FTF" (filled by the analysis),
+    // then the refill after a letter typed into the filter's name field.
+    {
+        Analysis::FilterReset(data);
+        timer.start();
+        QVector<Analysis::FindListRow> rows = Analysis::Fill_SpecialCacheList(data, app, 0);
+        QHash<QString, quint32> codes = Analysis::CodeFindCounts(data);
+        const double fillMs = double(timer.nsecsElapsed()) / 1e6;
+        data.FilterCacheName = QStringLiteral("a");
+        timer.start();
+        const QVector<Analysis::FindListRow> narrowed = Analysis::Fill_SpecialCacheList(data, app, 0);
+        codes = Analysis::CodeFindCounts(data);
+        const double refillMs = double(timer.nsecsElapsed()) / 1e6;
+        std::printf("page 3 fill:     %9.1f ms (%lld rows, %lld codes)\n", fillMs, qint64(rows.size()),
+                    qint64(codes.size()));
+        std::printf("page 3 keystroke:%9.1f ms (%lld rows)\n", refillMs, qint64(narrowed.size()));
+        Analysis::FilterReset(data);
+    }
 
     // The page: every section switched on, all other settings as a fresh start has them.
     // The analysis above stands for the once-per-import part of the first generation.

@@ -166,6 +166,27 @@ bool FilterIsActive(const StatisticsData& data)
     return anySwitch || !data.FilterCacheName.isEmpty() || !data.FilterLogText.isEmpty();
 }
 
+bool FilterAccepts(const StatisticsData& data, quint32 i, bool inList)
+{
+    if (i >= data.CountFounds)
+        return false;
+    const auto& f = data.FilterSettings;
+    if ((f[0] == 1 && inList) || (f[0] == 2 && !inList))
+        return false;
+    const bool archived = CacheLedger::Get_Cache_IsArchived(data, i);
+    if ((f[1] == 1 && archived) || (f[1] == 2 && !archived))
+        return false;
+    const auto outside = [](quint8 value, quint8 from, quint8 to) { return value < from || value > to; };
+    if (f[2] == 1 && outside(data.ArrayFoundTerrain.value(i), data.FilterTerrainFrom, data.FilterTerrainTo))
+        return false;
+    if (f[3] == 1
+        && outside(data.ArrayFoundDifficulty.value(i), data.FilterDifficultyFrom, data.FilterDifficultyTo))
+        return false;
+    if (!data.FilterCacheName.isEmpty() && !textContains(data.ArrayFoundName.value(i), data.FilterCacheName))
+        return false;
+    return data.FilterLogText.isEmpty() || textContains(data.ArrayFoundLogText.value(i), data.FilterLogText);
+}
+
 bool IsRepDigit(qint64 number)
 {
     // Two to five digits, all the same; asked for every find while the page is written.

@@ -59,6 +59,12 @@ qint64 Get_IndexOfSpecialCache(const AppState& app, qint64 list, qint64 findInde
 void FilterReset(StatisticsData& data);
 // Whether any part of the list filter is switched on (range bounds not looked at).
 bool FilterIsActive(const StatisticsData& data);
+// Whether the find passes the list filter; `inList` tells whether it is an entry of
+// the chosen special-cache list. Ranges compare the stored ratings (times two),
+// both bounds inclusive, so a lower bound above the upper one lets nothing through;
+// the texts must occur in the name or log text, letter case ignored. The neutral
+// filter lets every find through; an index at or beyond CountFounds none.
+bool FilterAccepts(const StatisticsData& data, quint32 findIndex, bool inList);
 
 // True for 11..99999 written with one repeated digit (2 to 5 digits).
 bool IsRepDigit(qint64 number);

@@ -158,6 +158,7 @@ void Calc_CacheDistanceData(StatisticsData& data, const Settings& settings, cons
     data.DistanceNearest = 50000.0; // beyond any distance on earth, in either unit
     data.CountDistanceInvalid = 0;
     const bool kilometres = Tools::DistanceInKilometres(settings);
+    data.DistanceInKilometres = kilometres;
     if (data.ArrayFoundDistance.size() < qsizetype(data.CountFounds))
         data.ArrayFoundDistance.resize(qsizetype(data.CountFounds));
     for (quint32 i = 0; i < data.CountFounds; ++i) {

@@ -28,6 +28,7 @@ struct StatisticsData {
     QVector<double> ArrayFoundLatitude;
     QVector<double> ArrayFoundLongitude;
     QVector<double> ArrayFoundDistance;   // display unit; -1 without a valid home
+    bool DistanceInKilometres = true;     // the unit ArrayFoundDistance was computed in
     QVector<quint8> ArrayFoundType;       // 0..16
     QVector<quint8> ArrayFoundContainer;  // 0..7
     QVector<quint8> ArrayFoundDifficulty; // rating x 2, 2..10

@@ -63,13 +63,17 @@ QString DefaultImagePrefix()
     return QStringLiteral("http://") + QLatin1String(Hosts::MakerImageHost) + QStringLiteral("/images/");
 }
 
+bool OwnDomainUsable(const Settings& settings)
+{
+    return settings.Settings_Get_Boolean(0, QStringLiteral("OwnDomainEnabled"))
+        && !settings.Settings_Get_String(0, QStringLiteral("OwnDomainPrefix")).isEmpty();
+}
+
 QString DomainPrefix(const Settings& settings)
 {
-    if (!settings.Settings_Get_Boolean(0, QStringLiteral("OwnDomainEnabled")))
+    if (!OwnDomainUsable(settings))
         return DefaultImagePrefix();
     QString prefix = settings.Settings_Get_String(0, QStringLiteral("OwnDomainPrefix"));
-    if (prefix.isEmpty())
-        return DefaultImagePrefix();
     if (!prefix.endsWith(u'/'))
         prefix += u'/';
     return attributeSafeAddress(prefix);

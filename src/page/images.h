@@ -14,6 +14,10 @@ namespace Page {
 // The maker's default image folder.
 QString DefaultImagePrefix();
 
+// True when the user's own web space is set up: (0, "OwnDomainEnabled") on and
+// (0, "OwnDomainPrefix") not empty (a prefix of blanks counts as empty).
+bool OwnDomainUsable(const Settings& settings);
+
 // The base address of every image, ending in "/": the user's own web space when
 // (0, "OwnDomainEnabled") is on and (0, "OwnDomainPrefix") is not empty, else the
 // default. Characters that could end the attribute it is written into (quotes,

@@ -151,3 +151,75 @@ TEST(AnalysisRepDigit, TwoToFiveEqualDigits)
     for (qint64 n : {0, 1, 9, 10, 12, 100, 121, 1000, 111111, 999999, -11, -111, 1111111111})
         EXPECT_FALSE(IsRepDigit(n)) << n;
 }
+
+TEST(AnalysisListFilter, EverySwitchRangeAndTextAgainstFourFinds)
+{
+    // 0 "Big Cave Hunt" D1.5 T1 active, log with "FTF", in the list
+    // 1 "CAVERN"        D2   T5 archived, log "tftc"
+    // 2 "Old Mill"      D5   T2 active, no log, in the list
+    // 3 "Mill Pond"     D1   T3 archived, log "found it"
+    StatisticsData data;
+    const struct {
+        const char* name;
+        quint8 difficulty, terrain;
+        bool archived;
+        const char* log;
+    } finds[] = {{"Big Cave Hunt", 3, 2, false, "Great FTF!"},
+                 {"CAVERN", 4, 10, true, "tftc"},
+                 {"Old Mill", 10, 4, false, ""},
+                 {"Mill Pond", 2, 6, true, "found it"}};
+    for (const auto& f : finds) {
+        addFind(data, {.date = "2015-01-01", .difficulty = f.difficulty, .terrain = f.terrain,
+                       .logText = QString::fromUtf8(f.log)});
+        const qsizetype i = data.CountFounds - 1;
+        data.ArrayFoundName[i] = QString::fromUtf8(f.name);
+        data.ArrayFoundArchived[i] = f.archived;
+    }
+    const bool inList[] = {true, false, true, false};
+
+    const struct {
+        const char* what;
+        std::array<quint8, 4> switches;
+        quint8 tFrom = 2, tTo = 10, dFrom = 2, dTo = 10;
+        const char* name = "";
+        const char* log = "";
+        const char* shown; // per find, '1' listed
+    } cases[] = {
+        {"neutral", {0, 0, 0, 0}, 2, 10, 2, 10, "", "", "1111"},
+        {"only unselected", {1, 0, 0, 0}, 2, 10, 2, 10, "", "", "0101"},
+        {"only selected", {2, 0, 0, 0}, 2, 10, 2, 10, "", "", "1010"},
+        {"selection value 3 is no test", {3, 0, 0, 0}, 2, 10, 2, 10, "", "", "1111"},
+        {"only active", {0, 1, 0, 0}, 2, 10, 2, 10, "", "", "1010"},
+        {"only archived", {0, 2, 0, 0}, 2, 10, 2, 10, "", "", "0101"},
+        {"archived value 3 is no test", {0, 3, 0, 0}, 2, 10, 2, 10, "", "", "1111"},
+        {"terrain 1 to 1", {0, 0, 1, 0}, 2, 2, 2, 10, "", "", "1000"},
+        {"terrain 2 to 5, bounds inclusive", {0, 0, 1, 0}, 4, 10, 2, 10, "", "", "0111"},
+        {"terrain from above to", {0, 0, 1, 0}, 6, 4, 2, 10, "", "", "0000"},
+        {"terrain switch 2 counts as off", {0, 0, 2, 0}, 2, 2, 2, 10, "", "", "1111"},
+        {"terrain range while off", {0, 0, 0, 0}, 2, 2, 2, 10, "", "", "1111"},
+        {"difficulty 1.5 to 2", {0, 0, 0, 1}, 2, 10, 3, 4, "", "", "1100"},
+        {"difficulty 5 to 5", {0, 0, 0, 1}, 2, 10, 10, 10, "", "", "0010"},
+        {"difficulty from above to", {0, 0, 0, 1}, 2, 10, 8, 2, "", "", "0000"},
+        {"name, any case", {0, 0, 0, 0}, 2, 10, 2, 10, "cave", "", "1100"},
+        {"name in capitals", {0, 0, 0, 0}, 2, 10, 2, 10, "MILL", "", "0011"},
+        {"name of a blank", {0, 0, 0, 0}, 2, 10, 2, 10, " ", "", "1011"},
+        {"log text, any case", {0, 0, 0, 0}, 2, 10, 2, 10, "", "ftf", "1000"},
+        {"everything at once", {2, 1, 1, 1}, 2, 10, 2, 10, "mill", "", "0010"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data.FilterSettings = c.switches;
+        data.FilterTerrainFrom = c.tFrom;
+        data.FilterTerrainTo = c.tTo;
+        data.FilterDifficultyFrom = c.dFrom;
+        data.FilterDifficultyTo = c.dTo;
+        data.FilterCacheName = QString::fromUtf8(c.name);
+        data.FilterLogText = QString::fromUtf8(c.log);
+        QString shown;
+        for (quint32 i = 0; i < 4; ++i)
+            shown += FilterAccepts(data, i, inList[i]) ? u'1' : u'0';
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+    }
+    FilterReset(data);
+    EXPECT_FALSE(FilterAccepts(data, 4, false)) << "no such find";
+}

@@ -9,7 +9,7 @@
 TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
 {
     QSet<QString> keys;
-    int preview = 0, status = 0, settings = 0, check = 0, offer = 0;
+    int preview = 0, status = 0, settings = 0, check = 0, offer = 0, colors = 0, filter = 0;
     for (const WindowTexts::Entry& entry : DialogTexts::Table()) {
         const QString key = QString::fromUtf8(entry.key);
         EXPECT_FALSE(keys.contains(textKey(key))) << entry.key << " twice";
@@ -19,13 +19,21 @@ TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
         settings += key.startsWith(u"WndSettings.Loc");
         check += key.startsWith(u"WndUpdateCheck.Loc");
         offer += key.startsWith(u"WndUpdateShow.");
+        colors += key.startsWith(u"WndColors.Loc");
+        filter += key.startsWith(u"WndListFilter.Loc_");
+        const QString english = QString::fromUtf8(entry.english);
+        if (key.startsWith(u"WndColors.") || key.startsWith(u"WndListFilter.")) {
+            EXPECT_EQ(english, english.trimmed()) << entry.key;
+        }
     }
     EXPECT_EQ(preview, 10);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(settings, 20);
     EXPECT_EQ(check, 4);
     EXPECT_EQ(offer, 15);
-    EXPECT_EQ(preview + status + settings + check + offer, int(DialogTexts::Table().size()));
+    EXPECT_EQ(colors, 25);
+    EXPECT_EQ(filter, 15);
+    EXPECT_EQ(preview + status + settings + check + offer + colors + filter, int(DialogTexts::Table().size()));
 
     const std::pair<QString, const char*> cases[] = {
         {WndPreviewTexts::LocTitle(), "Statistic preview"},
@@ -40,6 +48,14 @@ TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
         {WndUpdateCheckTexts::LocNoUpdate(), "No Update found"},
         {WndUpdateShowTexts::LocThisVersion(), "this version: "},
         {WndUpdateShowTexts::LocDownloaded(), "The new version was downloaded to your desktop."},
+        {WndColorsTexts::Loc_ColorProfile(), "Color profile settings"},
+        {WndColorsTexts::Loc_SubTitle(), "SubTitle:"},
+        {WndColorsTexts::Loc_BarFirst(), "Bar (1.):"},
+        {WndColorsTexts::LocWarnOwnDomainNeeded(),
+         "Please add your own domain for graphics in the settings window to use 3d bars or country maps."},
+        {WndListFilterTexts::Loc_Titel(), "Adjust filters for selection lists"},
+        {WndListFilterTexts::Loc_ShowUnArchived(), "Only active caches"},
+        {WndListFilterTexts::Loc_CacheNameIncludes(), "Only cache names including:"},
     };
     for (const auto& [text, english] : cases)
         EXPECT_EQ(text, QString::fromUtf8(english));

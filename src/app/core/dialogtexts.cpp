@@ -20,6 +20,12 @@ const WindowTexts::Entry kTable[] = {
 #define CACHELEDGER_ROW_SHOW(name, english) {"WndUpdateShow." #name, english},
     CACHELEDGER_WNDUPDATESHOW_TEXTS(CACHELEDGER_ROW_SHOW)
 #undef CACHELEDGER_ROW_SHOW
+#define CACHELEDGER_ROW_COLORS(name, english) {"WndColors." #name, english},
+    CACHELEDGER_WNDCOLORS_TEXTS(CACHELEDGER_ROW_COLORS)
+#undef CACHELEDGER_ROW_COLORS
+#define CACHELEDGER_ROW_FILTER(name, english) {"WndListFilter." #name, english},
+    CACHELEDGER_WNDLISTFILTER_TEXTS(CACHELEDGER_ROW_FILTER)
+#undef CACHELEDGER_ROW_FILTER
 };
 
 } // namespace
@@ -69,3 +75,15 @@ namespace WndUpdateShowTexts {
 CACHELEDGER_WNDUPDATESHOW_TEXTS(CACHELEDGER_DEFINE)
 #undef CACHELEDGER_DEFINE
 } // namespace WndUpdateShowTexts
+
+namespace WndColorsTexts {
+#define CACHELEDGER_DEFINE(name, english) CACHELEDGER_DEFINE_TEXT("WndColors", name, english)
+CACHELEDGER_WNDCOLORS_TEXTS(CACHELEDGER_DEFINE)
+#undef CACHELEDGER_DEFINE
+} // namespace WndColorsTexts
+
+namespace WndListFilterTexts {
+#define CACHELEDGER_DEFINE(name, english) CACHELEDGER_DEFINE_TEXT("WndListFilter", name, english)
+CACHELEDGER_WNDLISTFILTER_TEXTS(CACHELEDGER_DEFINE)
+#undef CACHELEDGER_DEFINE
+} // namespace WndListFilterTexts

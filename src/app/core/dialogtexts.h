@@ -1,6 +1,6 @@
 #pragma once
 // Window texts of the preview window, the "Please wait..." window, the
-// preferences dialog and the two update windows, looked up like the main window's texts (windowtexts.h): key
+// preferences dialog, the two update windows, the colour editor and the list filter, looked up like the main window's texts (windowtexts.h): key
 // "Class.Name", English built in.
 
 #include "app/core/windowtexts.h"
@@ -68,6 +68,50 @@
     X(LocNotVerified, "Download not verified") \
     X(LocOpenInBrowser, "This download is not offered over a secure connection. Open it in your browser:")
 
+#define CACHELEDGER_WNDCOLORS_TEXTS(X) \
+    X(Loc_ColorProfile, "Color profile settings") \
+    X(Loc_Profile, "Color profile:") \
+    X(Loc_Delete, "Delete") \
+    X(Loc_New, "Add new") \
+    X(Loc_Background, "Background") \
+    X(Loc_Example, "Preview") \
+    X(Loc_Default, "Default:") \
+    X(Loc_Mark, "Emphasis:") \
+    X(Loc_Titles, "Titles:") \
+    X(Loc_SubTitle, "SubTitle:") \
+    X(Loc_Entry, "Entries:") \
+    X(Loc_GradientStart, "Gradient from:") \
+    X(Loc_GradientEnd, "Gradient to:") \
+    X(Loc_MapGradientStart, "Map grad. from:") \
+    X(Loc_MapGradientEnd, "Map grad. to:") \
+    X(Loc_ColorBars, "Graphic bars:") \
+    X(Loc_BarFirst, "Bar (1.):") \
+    X(Loc_BarSecond, "Bar (2.):") \
+    X(Loc_UseColorBars, "Use single color bars") \
+    X(Loc_UseGraphicBars, "Use graphical bars") \
+    X(LocResetDefault, "Reset colors to default") \
+    X(Loc_DeleteColorQuestion, "Delete this color profile from the list?") \
+    X(Loc_ResetColorQuestion, "Reset all colors in this profile to default?") \
+    X(LocWarnOwnDomainNeeded, "Please add your own domain for graphics in the settings window to use 3d bars or country maps.") \
+    X(LocNameTaken, "A color profile of this name exists already. Please choose another name.")
+
+#define CACHELEDGER_WNDLISTFILTER_TEXTS(X) \
+    X(Loc_Titel, "Adjust filters for selection lists") \
+    X(Loc_Close, "Close") \
+    X(Loc_Selection, "According selection:") \
+    X(Loc_NoFilter, "No filter") \
+    X(Loc_SelShowUnselected, "Only unselected") \
+    X(Loc_SelShowSelected, "Only selected") \
+    X(Loc_Archived, "According archived flag:") \
+    X(Loc_ShowArchived, "Only archived caches") \
+    X(Loc_ShowUnArchived, "Only active caches") \
+    X(Loc_AllOff, "Reset all filters") \
+    X(Loc_Terrain, "According terrain:") \
+    X(Loc_ShowTerrain, "Only values from-to:") \
+    X(Loc_Difficulty, "According difficulty:") \
+    X(Loc_LogTextIncludes, "Only logs including:") \
+    X(Loc_CacheNameIncludes, "Only cache names including:")
+
 #define CACHELEDGER_DECLARE_TEXT(name, english) QString name(const QString& languageCode = QString());
 namespace WndPreviewTexts {
 CACHELEDGER_WNDPREVIEW_TEXTS(CACHELEDGER_DECLARE_TEXT)
@@ -83,6 +127,12 @@ CACHELEDGER_WNDUPDATECHECK_TEXTS(CACHELEDGER_DECLARE_TEXT)
 }
 namespace WndUpdateShowTexts {
 CACHELEDGER_WNDUPDATESHOW_TEXTS(CACHELEDGER_DECLARE_TEXT)
+}
+namespace WndColorsTexts {
+CACHELEDGER_WNDCOLORS_TEXTS(CACHELEDGER_DECLARE_TEXT)
+}
+namespace WndListFilterTexts {
+CACHELEDGER_WNDLISTFILTER_TEXTS(CACHELEDGER_DECLARE_TEXT)
 }
 #undef CACHELEDGER_DECLARE_TEXT
 

@@ -37,7 +37,23 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
           dialogServices.updateChecks = m_updates.get();
           return new WndSettings(m_state, m_settings, m_prompt, std::move(dialogServices));
       }),
-      m_about([this] { return new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener); })
+      m_about([this] { return new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener); }),
+      m_colorsWindow([this] {
+          WndColors::Services colorServices = WndColors::Services::standard();
+          colorServices.profilesChanged = [this] {
+              if (m_mainWindow)
+                  m_mainWindow->Refresh_ColorProfile();
+          };
+          return new WndColors(m_state, m_settings, m_prompt, std::move(colorServices));
+      }),
+      m_listFilter([this] {
+          WndListFilter::Services filterServices;
+          filterServices.closed = [this] {
+              if (m_mainWindow)
+                  m_mainWindow->ListFilterClosed();
+          };
+          return new WndListFilter(m_data, std::move(filterServices), m_mainWindow);
+      })
 {
     m_menu = new MnuMain;
     m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
@@ -52,6 +68,8 @@ Application::~Application()
     m_road.reset();
     delete m_settingsWindow.existing();
     delete m_about.existing();
+    delete m_colorsWindow.existing();
+    delete m_listFilter.existing();
     delete m_mainWindow;
     // Until the main window takes it over, the menu bar is the application's own.
     delete m_menu;
@@ -75,6 +93,9 @@ void Application::Event_Open()
     m_road->previewServices.workingDir = m_environment.workingFolder;
     m_mainWindow->attachRoad(m_road.get());
     m_mainWindow->checkAppUpdate = [this] { Check_AppUpdate(); };
+    m_mainWindow->showColorEditor = [this] { ShowColorEditor(); };
+    m_mainWindow->showListFilter = [this] { ShowListFilter(); };
+    m_mainWindow->closeListFilter = [this] { CloseListFilter(); };
     m_mainWindow->Open();
     m_mainWindow->show();
 }
@@ -99,6 +120,22 @@ bool Application::_MnuPrefs_Action()
 {
     m_settingsWindow.present();
     return true;
+}
+
+void Application::ShowColorEditor()
+{
+    m_colorsWindow.present();
+}
+
+void Application::ShowListFilter()
+{
+    m_listFilter.present();
+}
+
+void Application::CloseListFilter()
+{
+    if (WndListFilter* filter = m_listFilter.existing())
+        filter->close();
 }
 
 void Application::Check_AppUpdate()

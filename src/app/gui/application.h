@@ -16,6 +16,8 @@
 
 #include "app/gui/mnumain.h"
 #include "app/gui/wndabout.h"
+#include "windows/colors/wndcolors.h"
+#include "windows/filter/wndlistfilter.h"
 #include "windows/generationroad.h"
 #include "windows/main/wndstatistics.h"
 #include "windows/singlewindow.h"
@@ -58,6 +60,11 @@ public:
     bool _MnuAbout_Action();
     // Shows the preferences dialog, not modal, or brings the open one to the front.
     bool _MnuPrefs_Action();
+    // Shows the colour profile editor, not modal, or brings the open one to the front.
+    void ShowColorEditor();
+    // Shows the list filter beside the main window, or brings the open one up; and closes it.
+    void ShowListFilter();
+    void CloseListFilter();
     // Starts an update check over the main window (the Help menu item; the main
     // window's update timer when a check is due). Returns at once.
     void Check_AppUpdate();
@@ -77,6 +84,10 @@ public:
     UpdateService& updates() { return *m_updates; }
     // The open preferences dialog, or null.
     WndSettings* settingsWindow() const { return m_settingsWindow.existing(); }
+    // The open colour profile editor, or null.
+    WndColors* colorsWindow() const { return m_colorsWindow.existing(); }
+    // The open list filter, or null.
+    WndListFilter* listFilterWindow() const { return m_listFilter.existing(); }
 
 private:
     App::StartupEnvironment m_environment;
@@ -98,5 +109,7 @@ private:
     std::unique_ptr<UpdateService> m_updates;
     SingleWindow<WndSettings> m_settingsWindow;
     SingleWindow<clWndAbout> m_about;
+    SingleWindow<WndColors> m_colorsWindow;
+    SingleWindow<WndListFilter> m_listFilter;
     std::unique_ptr<GenerationRoad> m_road;
 };

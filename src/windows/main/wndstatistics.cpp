@@ -383,6 +383,12 @@ void WndStatistics::Event_Open()
 
 // --- Page 1: general options ---------------------------------------------------------------
 
+void WndStatistics::Refresh_ColorProfile()
+{
+    if (control<QComboBox>("PumColorProfileSelect"))
+        PumColorProfileSelect_Open();
+}
+
 void WndStatistics::PumColorProfileSelect_Open()
 {
     auto* menu = control<QComboBox>("PumColorProfileSelect");

@@ -101,6 +101,9 @@ public:
     void BtnEditColorProfile_Action();
     // The list filter window tells the window that it closed, however it was closed.
     void ListFilterClosed();
+    // Rebuilds the colour-profile pop-up after profiles were added or removed; the
+    // active profile stays the one of the stored name.
+    void Refresh_ColorProfile();
     void Btn_33_SelectFile_Action();
     void TmrUpdate_Action();
     void Check_AppUpdate();

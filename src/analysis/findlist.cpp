@@ -1,0 +1,76 @@
+#include "analysis/findlist.h"
+
+#include "analysis/findqueries.h"
+#include "model/text.h"
+
+#include <algorithm>
+
+namespace Analysis {
+
+QVector<FindListRow> Fill_SpecialCacheList(const StatisticsData& data, const AppState& app, qint64 list)
+{
+    QVector<FindListRow> rows;
+    if (list < 0 || list >= app.SpecialCacheListCount || list >= app.SpecialCacheCount.size()
+        || list >= app.SpecialCacheIndex.size())
+        return rows;
+    // Find -> first entry of the list, built once instead of a scan per find.
+    const QVector<qint64>& entries = app.SpecialCacheIndex.at(list);
+    const qint64 used = std::min<qint64>(app.SpecialCacheCount.at(list), entries.size());
+    QHash<qint64, qint64> entryOf;
+    entryOf.reserve(qsizetype(used));
+    for (qint64 k = 0; k < used; ++k)
+        entryOf.insert(entries.at(k), k); // later duplicates give way to the first below
+    for (qint64 k = used - 1; k >= 0; --k)
+        entryOf[entries.at(k)] = k;
+
+    rows.reserve(qsizetype(data.CountFounds));
+    for (quint32 i = 0; i < data.CountFounds; ++i) {
+        const qint64 entry = entryOf.value(qint64(i), -1);
+        if (FilterAccepts(data, i, entry >= 0))
+            rows.append({i, entry});
+    }
+    return rows;
+}
+
+QHash<QString, quint32> CodeFindCounts(const StatisticsData& data)
+{
+    QHash<QString, quint32> counts;
+    const quint32 n = std::min<quint32>(data.CountFounds, quint32(data.ArrayFoundCode.size()));
+    counts.reserve(qsizetype(n));
+    for (quint32 i = 0; i < n; ++i)
+        ++counts[codeKey(data.ArrayFoundCode.at(i))];
+    return counts;
+}
+
+QString codeKey(const QString& code)
+{
+    const bool plain = std::all_of(code.begin(), code.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 && !(u >= u'a' && u <= u'z');
+    });
+    if (plain)
+        return code;
+    // Anything else through the case folding every text comparison uses, upper-cased
+    // so that ASCII letters land on the plain form above.
+    return textKey(code).toUpper();
+}
+
+QString FindNumberText(quint32 findIndex, quint32 countFounds)
+{
+    const int width = int(QString::number(quint64(countFounds) + 1).size());
+    return QString::number(quint64(findIndex) + 1).rightJustified(width, u'0');
+}
+
+QString RatingText(quint8 stored)
+{
+    return numberText(stored / 2.0, stored % 2 ? 1 : 0);
+}
+
+QString DistanceText(double distance, bool kilometres)
+{
+    if (!(distance > -1.0))
+        return QStringLiteral("n/a");
+    return numberText(distance, 0).rightJustified(5, u' ') + (kilometres ? u" km"_qs : u" mi"_qs);
+}
+
+} // namespace Analysis
