@@ -6,6 +6,7 @@
 
 #include "analysis/analysisbench.h"
 #include "app/core/language.h"
+#include "app/core/runstart.h"
 #include "import/gpxcontent.h"
 #include "import/gpxload.h"
 #include "import/gpxscanner.h"
@@ -16,6 +17,7 @@
 #include "model/statisticsdata.h"
 #include "page/generation.h"
 #include "page/pagecontext.h"
+#include "page/pagedocument.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
@@ -126,6 +128,12 @@ int main(int argc, char** argv)
     app.HomeTZ = {2, 1};
     settings.Settings_Set_String(0, QStringLiteral("DistanceUnit"), QStringLiteral("kilometres"));
 
+    // What every run does before its first import: today, the country tables (flags
+    // and country names), the page language, the colour profile, the section order.
+    clLanguage language;
+    Languages_Init(language, QString());
+    App::StartRun(app, settings, data, language, prompt, QDateTime::currentDateTime());
+
     const long memoryBefore = peakMemoryKiB();
     timer.start();
     std::unique_ptr<Import::GpxContent> content = Import::GPX_OpenContent(data, input);
@@ -175,9 +183,6 @@ int main(int argc, char** argv)
     // The analysis above stands for the once-per-import part of the first generation.
     for (int n = 1; n <= settings.Section_Count; ++n)
         settings.Settings_Set_Boolean(n, QStringLiteral("Enabled"), true);
-    clLanguage language;
-    Languages_Init(language, QString());
-    data.DateToday = QDate::currentDate();
     data.GPX_ImportCalculated = true;
     PageContext page(settings, app, data, language, prompt);
     timer.start();
@@ -189,5 +194,13 @@ int main(int argc, char** argv)
     }
     std::printf("page:            %9.1f ms (%.2f x the import; %lld characters)\n", pageMs,
                 pageMs / (readMs + scanMs + correctMs), qint64(app.StatisticBuffer.size()));
+
+    // The saved file: the fragment in its XHTML wrapper, as UTF-8 bytes.
+    timer.start();
+    const QByteArray document = PageDocument::SavedDocument(app.StatisticBuffer, settings, QStringLiteral("2.1"));
+    const double documentMs = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("saved document:  %9.1f ms (%lld bytes, %.1f MiB)\n", documentMs, qint64(document.size()),
+                double(document.size()) / (1024.0 * 1024.0));
+    std::printf("peak memory:     %9.1f MiB after the page\n", double(peakMemoryKiB()) / 1024.0);
     return 0;
 }

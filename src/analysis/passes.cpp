@@ -1,7 +1,9 @@
 #include "analysis/passes.h"
 
 #include "analysis/passutil.h"
+#include "model/cacheledger.h"
 #include "model/homes.h"
+#include "model/text.h"
 #include "model/tools.h"
 #include "settings/settings.h"
 
@@ -222,6 +224,23 @@ void Calc_DiffTerrMatrix(StatisticsData& data, const Settings& settings)
             data.CountBestDiffTerrMatrix = std::max(data.CountBestDiffTerrMatrix, matrix[k][l]);
         }
     }
+}
+
+void Calc_TypeFinds(StatisticsData& data)
+{
+    std::array<double, kCacheTypeCount> sums{};
+    for (auto& finds : data.ArrayTypeFinds)
+        finds.clear();
+    const quint32 count = std::min<quint32>(data.CountFounds, quint32(data.ArrayFoundType.size()));
+    for (quint32 i = 0; i < count; ++i) {
+        const quint8 type = data.ArrayFoundType[qsizetype(i)];
+        if (type >= kCacheTypeCount)
+            continue;
+        data.ArrayTypeFinds[type].append(i);
+        sums[type] += CacheLedger::Get_clPoints_Index(data, i);
+    }
+    for (size_t t = 0; t < sums.size(); ++t)
+        data.ArrayTypePoints[t] = roundHalfAway(sums[t]);
 }
 
 } // namespace Analysis

@@ -1,7 +1,8 @@
 #pragma once
 // The calculation passes that every page generation runs before it writes the
 // page, in this order: best week and weekend, country and state tallies,
-// extreme positions, distances from home, difficulty/terrain matrix.
+// extreme positions, distances from home, difficulty/terrain matrix, the finds
+// and points of every type.
 
 #include "model/appstate.h"
 #include "model/statisticsdata.h"
@@ -26,6 +27,10 @@ void Calc_CachePositionData(StatisticsData& data, const Settings& settings);
 void Calc_CacheDistanceData(StatisticsData& data, const Settings& settings, const AppState& app);
 // Finds (section-14 filter) whose distance from home lies in from <= d < to.
 quint32 GetCountDistanceBetween(const StatisticsData& data, const Settings& settings, double from, double to);
+
+// The finds of every cache type in find order and the points of every type, each
+// rounded like the total of one type, in one pass over the finds.
+void Calc_TypeFinds(StatisticsData& data);
 
 // Finds per difficulty and terrain code with row and column totals (section-8 filter).
 void Calc_DiffTerrMatrix(StatisticsData& data, const Settings& settings);

@@ -403,6 +403,11 @@ quint32 Get_Index_LogText_LongestWords(const StatisticsData& data, QString& logI
                       [](quint32 m, quint32 best) { return best < m; });
 }
 
+QDate Get_FoundDate(const StatisticsData& data, quint32 index)
+{
+    return QDate::fromString(data.ArrayFoundDate.value(qsizetype(index)), QStringLiteral("yyyy-MM-dd"));
+}
+
 quint32 Get_Count_Milestone(const StatisticsData& data, int type)
 {
     quint32 count = 0;

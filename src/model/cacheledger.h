@@ -52,6 +52,9 @@ double Get_DifficultyAvg_YearMonth(const StatisticsData& data, int year, int mon
 // Total points of all finds of a type, rounded to a whole number.
 qint64 Get_clPoints_AllOfType(const StatisticsData& data, int type);
 
+// The found date of a find; an invalid date out of range.
+QDate Get_FoundDate(const StatisticsData& data, quint32 index);
+
 // The earliest found date that is not later than today; today when there is none.
 QDate Get_Date_FirstFind(const StatisticsData& data, const QDate& today = QDate::currentDate());
 

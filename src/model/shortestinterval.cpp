@@ -6,31 +6,22 @@
 #include "settings/settings.h"
 
 #include <QDate>
-#include <QVector>
 
 #include <algorithm>
 
 namespace CacheLedger {
 
 namespace {
-constexpr qint64 kNoRun = 9999;
-}
 
-ShortestInterval Get_ShortestInterval(const StatisticsData& data, const Settings& settings, quint32 n)
+// The shortest run of n among the parsed found dates; invalid dates are null.
+ShortestInterval shortestRun(const QVector<QDate>& dates, quint32 n, const QString& format)
 {
     ShortestInterval result;
-    const qsizetype count = std::min<qsizetype>(data.CountFounds, data.ArrayFoundDate.size());
+    const qsizetype count = dates.size();
     if (n == 0 || n > count)
         return result;
-
-    // Parse every date once; a run is then a difference of two day numbers.
-    QVector<QDate> dates;
-    dates.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        dates.append(parseIsoDate(data.ArrayFoundDate.at(i)));
-
     qsizetype bestStart = -1;
-    qint64 bestDays = kNoRun;
+    qint64 bestDays = 0;
     for (qsizetype i = 0; i + n <= count; ++i) {
         const QDate& start = dates.at(i);
         const QDate& end = dates.at(i + n - 1);
@@ -42,20 +33,47 @@ ShortestInterval Get_ShortestInterval(const StatisticsData& data, const Settings
         if (span < 0)
             continue;
         // Only a strictly shorter run replaces the best, so the earliest one wins.
-        // When n is the whole list, its one run is reported however long it is.
-        if (span < bestDays || (bestStart < 0 && n == count)) {
+        if (bestStart < 0 || span < bestDays) {
             bestDays = span;
             bestStart = i;
         }
     }
     if (bestStart < 0)
         return result;
-
-    const QString format = settings.Settings_Get_String(0, QStringLiteral("DateFormat"));
+    result.Reached = true;
     result.Days = bestDays;
     result.Start = Tools::Conv_DateToString(dates.at(bestStart), format);
     result.End = Tools::Conv_DateToString(dates.at(bestStart + n - 1), format);
     return result;
+}
+
+QVector<QDate> foundDates(const StatisticsData& data)
+{
+    const qsizetype count = std::min<qsizetype>(data.CountFounds, data.ArrayFoundDate.size());
+    QVector<QDate> dates;
+    dates.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        dates.append(parseIsoDate(data.ArrayFoundDate.at(i)));
+    return dates;
+}
+
+} // namespace
+
+ShortestInterval Get_ShortestInterval(const StatisticsData& data, const Settings& settings, quint32 n)
+{
+    return Get_ShortestIntervals(data, settings, {n}).constFirst();
+}
+
+QVector<ShortestInterval> Get_ShortestIntervals(const StatisticsData& data, const Settings& settings,
+                                                const QVector<quint32>& counts)
+{
+    const QVector<QDate> dates = foundDates(data);
+    const QString format = settings.Settings_Get_String(0, QStringLiteral("DateFormat"));
+    QVector<ShortestInterval> results;
+    results.reserve(counts.size());
+    for (const quint32 n : counts)
+        results.append(shortestRun(dates, n, format));
+    return results;
 }
 
 } // namespace CacheLedger

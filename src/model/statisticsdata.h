@@ -7,6 +7,7 @@
 #include "model/calendar.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -82,6 +83,10 @@ struct StatisticsData {
     quint32 CountBestDifficulty = 0;
     quint32 CountBestTerrain = 0;
     quint32 CountBestDistance = 0;
+    // The finds of every type in find order and the points of every type, rounded;
+    // listed once per generation by the type pass.
+    std::array<QVector<quint32>, kCacheTypeCount> ArrayTypeFinds;
+    std::array<qint64, kCacheTypeCount> ArrayTypePoints{};
 
     // D. Analysis results.
     QDate DateFirstFound;
@@ -178,6 +183,12 @@ struct StatisticsData {
 
     // H. Other state.
     QDate DateToday;
+    // The moment the run started, date and time; DateToday is its date. Invalid
+    // when no run start has set it: DateToday at midnight stands in.
+    QDateTime MomentToday;
+    // The rows of the section list: section numbers in page order. Empty before the
+    // run start has read it; the page then uses the order of a fresh settings file.
+    QVector<int> SectionOrder;
     QString LanguageBuffer;
 
     StatisticsData();

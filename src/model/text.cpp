@@ -36,7 +36,7 @@ QString textKey(const QStringView text)
     return text.toString().toCaseFolded();
 }
 
-double leadingNumber(const QStringView text)
+double leadingNumber(const QStringView text, NumberExponent exponent)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -66,7 +66,7 @@ double leadingNumber(const QStringView text)
     }
     if (!any)
         return 0.0;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    if (exponent == NumberExponent::Allowed && i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
         std::string exp = "e";
         if (j < n && (text[j] == u'+' || text[j] == u'-')) {

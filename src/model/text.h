@@ -16,7 +16,10 @@ QString textKey(const QStringView text);
 
 // The value of the leading decimal number of a text (point as separator, optional
 // sign and exponent, leading blanks skipped); 0 when the text does not begin with one.
-double leadingNumber(const QStringView text);
+// Without the exponent only sign, digits and fraction count ("1e3" reads 1), the form
+// in which a user types a number into a field. Too many digits give +-infinity.
+enum class NumberExponent { Allowed, Ignored };
+double leadingNumber(const QStringView text, NumberExponent exponent = NumberExponent::Allowed);
 // The same, cut toward zero to a whole number.
 qint64 leadingInteger(const QStringView text);
 

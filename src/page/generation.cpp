@@ -4,6 +4,7 @@
 #include "analysis/passes.h"
 #include "import/timezone.h"
 #include "model/appstate.h"
+#include "model/flagguard.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
 #include "page/dispatcher.h"
@@ -15,18 +16,6 @@
 namespace Page {
 
 namespace {
-
-// Holds the program's one busy flag for as long as it lives.
-class BusyGuard {
-public:
-    explicit BusyGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~BusyGuard() { m_flag = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 template <typename F, typename... Args>
 void callHook(const F& hook, Args&&... args)
@@ -51,6 +40,7 @@ GenerationSteps GenerationSteps::standard()
         Analysis::Calc_CachePositionData(page.data, page.settings);
         Analysis::Calc_CacheDistanceData(page.data, page.settings, page.app);
         Analysis::Calc_DiffTerrMatrix(page.data, page.settings);
+        Analysis::Calc_TypeFinds(page.data);
     };
     return steps;
 }
@@ -61,11 +51,28 @@ QString NoFindsMessage()
                           "Please import your 'my finds' gpx file first.");
 }
 
+void AnalyseOnce(PageContext& page, const GenerationHooks& hooks, const GenerationSteps& steps)
+{
+    if (page.data.GPX_ImportCalculated)
+        return;
+    callHook(hooks.showStatus);
+    try {
+        callHook(steps.correctLogDates, page);
+        callHook(steps.analyze, page);
+        callHook(hooks.fillSpecialCountries);
+    } catch (...) {
+        callHook(hooks.closeStatus);
+        throw;
+    }
+    callHook(hooks.closeStatus);
+    page.data.GPX_ImportCalculated = true;
+}
+
 GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks, const GenerationSteps& steps)
 {
     if (page.app.Flag_Busy)
         return {GenerationOutcome::Busy, QString()};
-    const BusyGuard busy(page.app.Flag_Busy);
+    const FlagGuard busy(page.app.Flag_Busy);
 
     // Every share and average of the page divides by the number of finds.
     if (page.data.CountFounds == 0) {
@@ -85,14 +92,7 @@ GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks
         --statusShown;
     };
     try {
-        if (!page.data.GPX_ImportCalculated) {
-            showStatus();
-            callHook(steps.correctLogDates, page);
-            callHook(steps.analyze, page);
-            callHook(hooks.fillSpecialCountries);
-            closeStatus();
-            page.data.GPX_ImportCalculated = true;
-        }
+        AnalyseOnce(page, hooks, steps);
         page.app.StatisticBuffer.clear();
         page.data.GenerationStart = page.clock();
         showStatus();

@@ -49,6 +49,13 @@ struct GenerationResult {
 // The message for a generation without finds.
 QString NoFindsMessage();
 
+// Once per import, before the first page or the step to the section list: the log-date
+// correction and the analysis, with the status window shown around them; then the
+// import counts as analysed (GPX_ImportCalculated). Nothing when they already ran for
+// this import. A step that throws leaves the import unanalysed and the window closed.
+void AnalyseOnce(PageContext& page, const GenerationHooks& hooks = {},
+                 const GenerationSteps& steps = GenerationSteps::standard());
+
 // Generates the statistics page into the page buffer and hands it over. A step that
 // throws ends the generation: the status window is closed and the actions enabled
 // again, the user is told, and the page buffer is left empty.

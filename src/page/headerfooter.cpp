@@ -72,7 +72,7 @@ void Statistic_AddHeader(PageContext& page)
         page.LanguageQueryPlural(QStringLiteral("HeaderMain"));
         const QDate firstFind = CacheLedger::Get_Date_FirstFind(page.data, page.data.DateToday);
         page.LanguageReplace({
-            {QStringLiteral("NICKNAME"), escapeText(page.app.GCNickname)},
+            page.nicknameValue(),
             {QStringLiteral("COUNTFOUND"), numberText(page.data.CountFounds, 0)},
             {QStringLiteral("COUNTCACHE"), numberText(page.data.CountCaches, 0)},
             {QStringLiteral("DATE"), page.dateText(firstFind)},

@@ -39,15 +39,24 @@ QString flagTag(const Settings& settings, const StatisticsData& data, quint8 sec
 {
     if (!settings.Settings_Get_Boolean(section, QStringLiteral("ShowFlags")))
         return QString();
-    QString code = Analysis::GetCountryWorldCode(data, country);
-    if (code.startsWith(u'-'))
-        code = code.right(2);
+    const QString code = CountryFlagName(data, country);
     return QStringLiteral("<img src='") + DomainPrefix(settings) + QStringLiteral("countryflags/16x16/")
         + code + QStringLiteral(".png' vspace='1' width='16' height='16' align='top' alt='") + code
         + QStringLiteral("'/>&nbsp;");
 }
 
 } // namespace
+
+QString CountryFlagName(const StatisticsData& data, const QString& country)
+{
+    const QString code = Analysis::GetCountryWorldCode(data, country);
+    return code.startsWith(u'-') ? code.right(2) : code;
+}
+
+QString CacheTypeIconNumber(int typeCode)
+{
+    return (QStringLiteral("00") + numberText(typeCode + 1, 0)).right(2);
+}
 
 QString DefaultImagePrefix()
 {
@@ -93,7 +102,7 @@ QString Get_IMGCacheIcon(const Settings& settings, const StatisticsData& data, q
 
 QString CacheTypeIconTag(const Settings& settings, int typeCode, bool large, const QString& alt)
 {
-    const QString number = (QStringLiteral("00") + numberText(typeCode + 1, 0)).right(2);
+    const QString number = CacheTypeIconNumber(typeCode);
     const QLatin1String set = large ? QLatin1String("24x24") : QLatin1String("16x16");
     const QLatin1String size = large ? QLatin1String("20") : QLatin1String("16");
     return QStringLiteral("<img src='") + DomainPrefix(settings) + QStringLiteral("geocaching/cachetypes/") + set

@@ -20,6 +20,13 @@ QString DefaultImagePrefix();
 // angle brackets, blanks and other controls) are percent-encoded.
 QString DomainPrefix(const Settings& settings);
 
+// The flag file name (without ".png") of a country: its two-letter world code, also
+// for the countries off the world map (their code's "-" dropped); "" when the world
+// table does not know the country.
+QString CountryFlagName(const StatisticsData& data, const QString& country);
+// The two-digit number of a cache type's icon file (code from 0): "01" to "17".
+QString CacheTypeIconNumber(int typeCode);
+
 // The 16 x 16 flag of a find's country, or "" when (section, "ShowFlags") is off.
 QString Get_IMGCountryFlag(const Settings& settings, const StatisticsData& data, quint8 section,
                            quint32 index);

@@ -6,6 +6,7 @@
 #include "model/text.h"
 #include "model/tools.h"
 #include "page/colors.h"
+#include "page/headerfooter.h"
 #include "page/images.h"
 #include "page/sectionregistry.h"
 #include "settings/settings.h"
@@ -35,7 +36,7 @@ PageContext::PageContext(Settings& settings_, AppState& app_, StatisticsData& da
     , language(language_)
     , prompt(prompt_)
     , registry(&SectionRegistry::standard())
-    , sectionOrder(SectionRegistry::defaultOrder())
+    , sectionOrder(data_.SectionOrder.isEmpty() ? SectionRegistry::defaultOrder() : data_.SectionOrder)
     , clock(&monotonicMicroseconds)
 {
     m_sinceYield.start();
@@ -85,6 +86,11 @@ void PageContext::LanguageReplace(const PagePlaceholders& values)
 const QString& PageContext::LanguageBuffer() const
 {
     return data.LanguageBuffer;
+}
+
+std::pair<QString, QString> PageContext::nicknameValue() const
+{
+    return {QStringLiteral("NICKNAME"), Page::escapeText(app.GCNickname)};
 }
 
 QString PageContext::Get_Color(QStringView role) const

@@ -36,7 +36,8 @@ public:
 
     // The generators by name; the standard set unless a caller brings its own.
     const SectionRegistry* registry;
-    // Section numbers in the user's order (the rows of the section list).
+    // Section numbers in the user's order: the data's section list, or the order of a
+    // fresh settings file while that is empty.
     QVector<int> sectionOrder;
     // The current text of a free-text section's text area when a window holds one;
     // without one the section's stored "Text" setting is used.
@@ -62,6 +63,9 @@ public:
     void LanguageQueryPlural(const QString& key);
     void LanguageReplace(const PagePlaceholders& values);
     const QString& LanguageBuffer() const;
+    // {"NICKNAME", the user's nickname}: the one way the page writes the nickname, made
+    // safe as element content ("<" and ">" as entities).
+    std::pair<QString, QString> nicknameValue() const;
 
     // --- Colours of the active profile and gradients between two colours.
     QString Get_Color(QStringView role) const;

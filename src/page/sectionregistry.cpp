@@ -1,9 +1,9 @@
 #include "page/sectionregistry.h"
 
-#include "page/fileinclude.h"
-#include "page/freetext.h"
-#include "sections/distributionsections.h"
-#include "sections/timesections.h"
+#include "settings/settings.h"
+
+#include <algorithm>
+#include <vector>
 
 void SectionRegistry::add(const QString& name, Generator generator)
 {
@@ -38,27 +38,37 @@ const SectionRegistry::CountryGenerator* SectionRegistry::findPerCountry(const Q
     return it == m_perCountry.constEnd() ? nullptr : &it.value();
 }
 
-const SectionRegistry& SectionRegistry::standard()
+namespace {
+
+QVector<int> orderByPosition(const std::function<qint64(int)>& position)
 {
-    static const SectionRegistry registry = [] {
-        SectionRegistry r;
-        // Each family of section generators registers itself here.
-        Page::registerFreeTextSections(r);
-        Page::registerFileIncludeSection(r);
-        Sections::registerTimeSections(r);
-        Sections::registerDistributionSections(r);
-        return r;
-    }();
-    return registry;
+    constexpr int kSectionCount = 39;
+    std::vector<std::pair<qint64, int>> keyed;
+    for (int n = 2; n <= kSectionCount; ++n) {
+        if (n == 11 || n == 16 || n == 17 || n == 20 || n == 28)
+            continue;
+        const qint64 p = position(n);
+        const qint64 key = p == 0 ? (n == 32 ? 21 : 0) : (p >= 1 && p <= 199 ? p + 60 : 200);
+        keyed.emplace_back(key, n);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QVector<int> order{28, 1, 16};
+    for (const auto& entry : keyed)
+        order.append(entry.second);
+    order.append(17);
+    return order;
+}
+
+} // namespace
+
+QVector<int> SectionRegistry::storedOrder(const Settings& settings)
+{
+    return orderByPosition(
+        [&settings](int n) { return settings.Settings_Get_Integer(n, QStringLiteral("Position")); });
 }
 
 QVector<int> SectionRegistry::defaultOrder()
 {
-    QVector<int> order{28, 1, 16};
-    for (int n = 2; n <= 39; ++n) {
-        if (n != 11 && n != 16 && n != 17 && n != 20 && n != 28)
-            order.append(n);
-    }
-    order.append(17);
-    return order;
+    return orderByPosition([](int) { return qint64(0); });
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class PageContext;
+class Settings;
 
 class SectionRegistry {
 public:
@@ -29,11 +30,15 @@ public:
     const IndexedGenerator* findIndexed(const QString& name) const;
     const CountryGenerator* findPerCountry(const QString& name) const;
 
-    // Every generator the program has.
+    // Every generator the program has; the list of families lives with the sections.
     static const SectionRegistry& standard();
-    // Section numbers for a generation without the section list: the statistics header, the
-    // headline and the personal header first, then the other sections by number and
-    // the personal footer last.
+    // The rows of the section list as the stored (n,"Position") settings order them:
+    // the statistics header, the headline and the personal header first, the personal
+    // footer last, and between them the other sections (never 11 or 20) by their key:
+    // position 1..199 gives position + 60, any other position 200, and no position
+    // (0) gives 0, except 21 for section 32. Equal keys keep the order of numbers.
+    static QVector<int> storedOrder(const Settings& settings);
+    // The same for a settings file without positions.
     static QVector<int> defaultOrder();
 
 private:

@@ -66,6 +66,16 @@ QString listField(const QString& list, int number)
     return list.section(u',', number - 1, number - 1);
 }
 
+QString monthLabel(const QString& monthList, int month)
+{
+    if (month < 1)
+        return QString();
+    const QStringList fields = monthList.split(QStringLiteral("</td>"));
+    if (month > fields.size())
+        return QString();
+    return charMid(fields[month - 1], 4);
+}
+
 // --- Colours.
 
 TableColors::TableColors(const PageContext& page)
@@ -81,7 +91,34 @@ TableColors::TableColors(const PageContext& page)
     , barFirst(page.Get_Color(u"B_BarFirst"))
     , barSecond(page.Get_Color(u"B_BarSecond"))
     , barDefault(page.Get_Color(u"B_BarDefault"))
+    , barFirstText(page.Get_Color(u"T_BarFirst"))
+    , barSecondText(page.Get_Color(u"T_BarSecond"))
+    , barDefaultText(page.Get_Color(u"T_BarDefault"))
+    , gradientStartBack(page.Get_Color(u"B_GradientStart"))
+    , gradientEndBack(page.Get_Color(u"B_GradientEnd"))
+    , gradientStartText(page.Get_Color(u"T_GradientStart"))
+    , gradientEndText(page.Get_Color(u"T_GradientEnd"))
 {
+}
+
+QString TableColors::subtitleStyle() const
+{
+    return QStringLiteral("background: #") + subtitleBack + QStringLiteral("; color: #") + subtitleText;
+}
+
+QString TableColors::entryStyle() const
+{
+    return QStringLiteral("background: #") + entryBack + QStringLiteral("; color: #") + entryText;
+}
+
+QString TableColors::gradientBack(quint16 steps, quint16 position) const
+{
+    return PageContext::Calc_Gradient(gradientStartBack, gradientEndBack, steps, position);
+}
+
+QString TableColors::gradientText(quint16 steps, quint16 position) const
+{
+    return PageContext::Calc_Gradient(gradientStartText, gradientEndText, steps, position);
 }
 
 bool barsAsImages(const PageContext& page)
@@ -94,6 +131,71 @@ bool barsAsImages(const PageContext& page)
         ? app.SpecialColorProfile[profile][kBarStyle][0]
         : builtInColorPalette(0)[kBarStyle][0];
     return style != u"0";
+}
+
+// --- Tables.
+
+QString tableOpening(int width, bool openRow)
+{
+    return QStringLiteral("<table width='") + countText(width)
+        + QStringLiteral("' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'>")
+        + (openRow ? QStringLiteral("<tr>") : QString());
+}
+
+QString footerOpening(const TableColors& colors, int colspan)
+{
+    QString line = QStringLiteral("<tr><td ");
+    if (colspan > 0)
+        line += QStringLiteral("colspan='") + countText(colspan) + QStringLiteral("' ");
+    return line + QStringLiteral("style='font-size: 12px; ") + colors.entryStyle()
+        + QStringLiteral("; text-align: center;'>");
+}
+
+QString noteLine(const QString& text)
+{
+    return QStringLiteral("<i>") + text + QStringLiteral("</i><br />");
+}
+
+QString closingLine()
+{
+    return QStringLiteral("</td></tr></table><br /><br />");
+}
+
+void openSideBySide(PageContext& page)
+{
+    page.Statistic_AddLine(u"<table border='0' cellpadding='0' cellspacing='1'>");
+    page.Statistic_AddLine(u"<tr>");
+    page.Statistic_AddLine(u"<td valign='top'>");
+}
+
+void nextSideBySide(PageContext& page)
+{
+    page.Statistic_AddLine(u"</table>");
+    page.Statistic_AddLine(u"</td>");
+    page.Statistic_AddLine(u"<td  valign='top'>");
+}
+
+// --- Vertical charts.
+
+void writeChartHead(PageContext& page, const TableColors& colors, int columns, const QString& title)
+{
+    page.Statistic_AddLine(u"<table align='center' border='0' cellpadding='0' cellspacing='1'>");
+    page.Statistic_AddLine(QStringLiteral("<tr><td style='") + colors.subtitleStyle()
+                           + QStringLiteral(";' align='center' colspan='") + countText(columns)
+                           + QStringLiteral("'><b>") + title + QStringLiteral("</b></td></tr>"));
+}
+
+void writeBarRowOpening(PageContext& page, const TableColors& colors)
+{
+    page.Statistic_AddLine(QStringLiteral("<tr align='center' valign='bottom' style='font-size: 10px; color: #")
+                           + colors.defaultText + QStringLiteral("; text-align: center;'>"));
+    page.Statistic_AddLine(u"<td>&nbsp;<br /><div style='height: 100px;'>&nbsp;</div></td>");
+}
+
+QString markRowOpening(const TableColors& colors)
+{
+    return QStringLiteral("<tr style='background: #") + colors.markBack + QStringLiteral("; color: #")
+        + colors.markText + QStringLiteral("; font-size: 10px; text-align: center;'>");
 }
 
 // --- Cells and rows.
@@ -112,16 +214,27 @@ QString barHeadCell(const TableColors& colors, int width)
         + colors.subtitleBack + QStringLiteral(";'>&nbsp;</td></tr>");
 }
 
+void writeDistributionHead(PageContext& page, const TableColors& colors, const QString& labelKey, int labelWidth,
+                           const char* labelAlign, int barWidth)
+{
+    page.LanguageQuery(labelKey);
+    page.Statistic_AddLine(headCell(colors, labelWidth, labelAlign, page.LanguageBuffer()));
+    page.LanguageQuery(QStringLiteral("Count"));
+    page.Statistic_AddLine(headCell(colors, 60, "center", page.LanguageBuffer()));
+    page.Statistic_AddLine(headCell(colors, 60, "center", QStringLiteral("%")));
+    page.Statistic_AddLine(barHeadCell(colors, barWidth));
+}
+
 QString emptyColumnCell(int width)
 {
     return QStringLiteral("<td style='width: ") + countText(width) + QStringLiteral("px'>&nbsp;</td>");
 }
 
-QString verticalBarCell(const PageContext& page, bool images, int width, qint64 count,
+QString verticalBarCell(const PageContext& page, bool images, int width, const QString& value,
                         const QString& colour, qint64 height)
 {
     const QString w = countText(width);
-    const QString n = countText(count);
+    const QString& n = value;
     QString cell = QStringLiteral("<td style='width: ") + w + QStringLiteral("px;vertical-align:bottom !important;'>")
         + n + QStringLiteral("<br />");
     if (images) {
@@ -148,33 +261,48 @@ QString dayCell(int width, qint64 days, bool asGraph, const QString& colour, qin
         + QStringLiteral("px;'>") + d + QStringLiteral("</div></td>");
 }
 
-QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
-                          const QString& colour, qint64 width)
+QString horizontalBar(const PageContext& page, bool images, const QString& hint, const QString& colour,
+                      const QString& width, bool alignRight)
 {
     if (images) {
         return QStringLiteral("<img src='") + page.DomainPrefix() + QStringLiteral("bars/h_15.php?c=") + colour
-            + QStringLiteral("' alt='") + hint + QStringLiteral("' width='") + countText(width)
-            + QStringLiteral("' height='15' /></td></tr>");
+            + QStringLiteral("' alt='") + hint + QStringLiteral("' width='") + width
+            + QStringLiteral("' height='15' /></td>");
     }
-    return QStringLiteral("<div title='") + hint + QStringLiteral("' style='background: #") + colour
-        + QStringLiteral("; width:") + countText(width) + QStringLiteral("px;'>&nbsp;</div></td></tr>");
+    return QStringLiteral("<div title='") + hint
+        + (alignRight ? QStringLiteral("' style='margin-left:auto; margin-right:0; background: #")
+                      : QStringLiteral("' style='background: #"))
+        + colour + QStringLiteral("; width:") + width + QStringLiteral("px;'>&nbsp;</div></td>");
+}
+
+QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
+                          const QString& colour, const QString& width)
+{
+    return horizontalBar(page, images, hint, colour, width) + QStringLiteral("</tr>");
+}
+
+QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
+                          const QString& colour, qint64 width)
+{
+    return horizontalBarLine(page, images, hint, colour, countText(width));
 }
 
 void writeBarRow(PageContext& page, const TableColors& colors, bool images, const BarRow& row)
 {
-    QString nameCell = QStringLiteral("<tr><td style='background: #") + colors.subtitleBack
-        + QStringLiteral("; color: #") + colors.subtitleText + u';';
-    if (row.best)
-        nameCell += QStringLiteral(" font-weight: bold;");
+    const QString cellEnd = row.centred
+        ? (row.best ? QStringLiteral("; font-weight: bold; text-align: center;'>") : QStringLiteral("; text-align: center;'>"))
+        : (row.best ? QStringLiteral("; font-weight: bold;'>") : QStringLiteral(";'>"));
+    QString nameCell = QStringLiteral("<tr><td style='") + colors.subtitleStyle();
     if (!row.icon.isEmpty()) {
-        nameCell += QStringLiteral(" white-space: nowrap;'>") + row.icon;
+        nameCell += (row.best ? QStringLiteral("; font-weight: bold; white-space: nowrap;'>")
+                              : QStringLiteral("; white-space: nowrap;'>"))
+            + row.icon;
     } else {
-        nameCell += QStringLiteral("'>");
+        nameCell += cellEnd;
     }
     page.Statistic_AddLine(nameCell + row.name + QStringLiteral("</td>"));
 
-    const QString entryStart = QStringLiteral("<td style='background: #") + colors.entryBack
-        + QStringLiteral("; color: #") + colors.entryText;
+    const QString entryStart = QStringLiteral("<td style='") + colors.entryStyle();
     const QString valueStyle = row.best ? QStringLiteral("; font-weight: bold; text-align: center;'>")
                                         : QStringLiteral("; text-align: center;'>");
     page.Statistic_AddLine(entryStart + valueStyle + countText(row.count) + QStringLiteral("</td>"));
@@ -185,8 +313,11 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
                                + QStringLiteral("</td>"));
     }
     page.Statistic_AddLine(entryStart + QStringLiteral(";'>"));
-    page.Statistic_AddLine(horizontalBarLine(page, images, percentTitle(row.count, row.whole), row.barColour,
-                                             row.barWidth));
+    const QString& colour = row.best ? colors.barFirst : colors.barDefault;
+    const QString hint = percentTitle(row.count, row.whole);
+    page.Statistic_AddLine(row.fixedBarWidth.isEmpty()
+                               ? horizontalBarLine(page, images, hint, colour, row.barWidth)
+                               : horizontalBarLine(page, images, hint, colour, row.fixedBarWidth));
 }
 
 qint64 barWidth(qint64 count, double scale)
@@ -194,37 +325,98 @@ qint64 barWidth(qint64 count, double scale)
     return roundHalfAway(double(count) * scale);
 }
 
-// --- Predictions.
+// --- Count matrices.
 
-qint64 spacingTarget(qint64 count, qint64 spacing)
+MatrixColors::MatrixColors(const PageContext& page, bool gradient, qint64 largest, quint32 finds)
+    : m_gradient(gradient)
+    , m_largest(largest)
+    , m_tenth(double(finds) / 10.0)
+    , m_first{page.Get_Color(u"B_BarFirst"), page.Get_Color(u"T_BarFirst")}
+    , m_second{page.Get_Color(u"B_BarSecond"), page.Get_Color(u"T_BarSecond")}
+    , m_default{page.Get_Color(u"B_BarDefault"), page.Get_Color(u"T_BarDefault")}
+    , m_gradientBack{page.Get_Color(u"B_GradientStart"), page.Get_Color(u"B_GradientEnd")}
+    , m_gradientText{page.Get_Color(u"T_GradientStart"), page.Get_Color(u"T_GradientEnd")}
 {
-    if (spacing == 0)
-        return 0;
-    return spacing * (count / spacing + 1);
 }
 
-qint64 fiveHundredTarget(qint64 count, qint64 target)
+CellColors MatrixColors::of(qint64 count) const
 {
-    const qint64 next = (count / 500 + 1) * 500;
-    return target == next ? next + 500 : next;
+    if (m_gradient) {
+        constexpr int kSteps = 250;
+        // Only counts above 0 come here, so the largest is at least 1.
+        const qint64 position = std::clamp<qint64>(
+            roundHalfAway(double(kSteps) / double(std::max<qint64>(m_largest, 1)) * double(count)), 0, kSteps);
+        return {PageContext::Calc_Gradient(m_gradientBack[0], m_gradientBack[1], kSteps, quint16(position)),
+                PageContext::Calc_Gradient(m_gradientText[0], m_gradientText[1], kSteps, quint16(position))};
+    }
+    if (count == m_largest)
+        return m_first;
+    if (double(count) >= m_tenth)
+        return m_second;
+    return m_default;
 }
 
-Prediction predict(qint64 target, qint64 count, const QDate& firstFind, const QDate& today,
-                   quint32 cachingDays)
+QString matrixCountCell(const TableColors& colors, const MatrixColors& rule, qint64 count, int width)
 {
-    constexpr double kSecondsPerDay = 86400.0;
-    Prediction p;
-    p.milestone = target;
-    const double missing = double(target - count);
-    // Seconds, like the date arithmetic of the page elsewhere: a whole number of days
-    // divides without a remainder far more often than days alone would.
-    const double spanSeconds = double(firstFind.daysTo(today)) * kSecondsPerDay;
-    const double spanDays = spanSeconds / kSecondsPerDay;
-    const double ahead = spanSeconds / double(count) * missing;
-    p.date = today.addDays(qint64(std::floor(ahead / kSecondsPerDay)));
-    p.days = roundHalfAway(spanDays / double(count) * missing);
-    p.cachingDays = roundHalfAway(double(cachingDays) / double(count) * missing);
-    return p;
+    const QString w = countText(width);
+    if (count == 0) {
+        return QStringLiteral("<td style='background: #") + colors.entryBack + QStringLiteral("; color: #")
+            + colors.entryText + QStringLiteral(";' width='") + w + QStringLiteral("' align='center'>&nbsp;</td>");
+    }
+    const CellColors c = rule.of(count);
+    return QStringLiteral("<td style='font-size: 11px; background: #") + c.back + QStringLiteral("; color: #")
+        + c.text + QStringLiteral(";' width='") + w + QStringLiteral("' align='center'>") + countText(count)
+        + QStringLiteral("</td>");
+}
+
+QString matrixDashCell(const TableColors& colors, int width)
+{
+    return QStringLiteral("<td style='background: #") + colors.subtitleBack + QStringLiteral("; color: #")
+        + colors.subtitleText + QStringLiteral(";' width='") + countText(width)
+        + QStringLiteral("' align='center'>-</td>");
+}
+
+namespace {
+
+QString widthAttribute(int width)
+{
+    return width > 0 ? QStringLiteral(" width='") + countText(width) + u'\'' : QString();
+}
+
+QString boldSubtitleStyle(const TableColors& colors)
+{
+    return QStringLiteral("<td style='font-size: 11px; background: #") + colors.subtitleBack
+        + QStringLiteral("; color: #") + colors.subtitleText + QStringLiteral("; font-weight: bold;");
+}
+
+} // namespace
+
+QString matrixLabelCell(const TableColors& colors, int width, const QString& text)
+{
+    return boldSubtitleStyle(colors) + u'\'' + widthAttribute(width) + QStringLiteral(" align='center'>") + text
+        + QStringLiteral("</td>");
+}
+
+QString matrixTotalCell(const TableColors& colors, int width, qint64 total, const CellColors* mark)
+{
+    QString cell = boldSubtitleStyle(colors);
+    if (mark)
+        cell += QStringLiteral(" background: #") + mark->back + QStringLiteral("; color: #") + mark->text + u';';
+    return cell + u'\'' + widthAttribute(width) + QStringLiteral(" align='center'><i>") + countText(total)
+        + QStringLiteral("</i></td>");
+}
+
+QString matrixGrandTotalCell(const MatrixColors& rule, qint64 total)
+{
+    const CellColors c = rule.first();
+    return QStringLiteral("<td style='font-size: 11px; background: #") + c.back + QStringLiteral("; color: #") + c.text
+        + QStringLiteral("; font-weight: bold;' align='center'>") + countText(total) + QStringLiteral("</td></tr>");
+}
+
+QString matrixBlankCell(const TableColors& colors, int width)
+{
+    return QStringLiteral("<td style='background: #") + colors.subtitleBack + QStringLiteral(";'")
+        + widthAttribute(width) + QStringLiteral(">&nbsp;</td>");
 }
 
 } // namespace Sections

@@ -1,9 +1,8 @@
 #pragma once
 // Pieces that every section generator shares: the page's number texts, the colour
-// roles of a table, the bar cells and bar rows of the charts and distribution tables,
-// the share texts and the milestone predictions.
+// roles of a table, table openings, footer and note rows, the side-by-side frame,
+// the chart rows and cells, and the bar cells and bar rows of the distribution tables.
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -38,6 +37,10 @@ quint32 yearValue(const YearTable<quint32>& table, qint64 yearIndex, int column 
 
 // Field `number` (from 1) of a comma-separated list of names; empty beyond the last.
 QString listField(const QString& list, int number);
+// The label of month 1..12 in a page text of twelve "<td>Name</td>" cells: field
+// `month` split at "</td>" without its first four characters. A list with fewer
+// fields, or a field of four characters or less, gives the empty label.
+QString monthLabel(const QString& monthList, int month);
 
 // --- Colours.
 
@@ -48,14 +51,59 @@ struct TableColors {
     QString markBack, markText;
     QString titleBack, titleText;
     QString defaultText;
-    QString barFirst, barSecond, barDefault;
+    QString barFirst, barSecond, barDefault;             // bar backgrounds
+    QString barFirstText, barSecondText, barDefaultText; // text on bar-coloured cells
+    // Gradients of shaded cells: start and end, background and text.
+    QString gradientStartBack, gradientEndBack, gradientStartText, gradientEndText;
 
     explicit TableColors(const PageContext& page);
+
+    // "background: #<subtitle back>; color: #<subtitle text>": the style of heads and labels.
+    QString subtitleStyle() const;
+    // "background: #<entry back>; color: #<entry text>": the style of value cells.
+    QString entryStyle() const;
+    // The background of a shaded cell at `position` of a scale of `steps` (0 the start colour).
+    QString gradientBack(quint16 steps, quint16 position) const;
+    QString gradientText(quint16 steps, quint16 position) const;
 };
 
 // Whether the active colour profile draws bars as images from the image server
 // (its bar-style element is anything but "0") rather than as coloured blocks.
 bool barsAsImages(const PageContext& page);
+
+// --- Tables.
+
+// "<table width='W' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'>",
+// followed by "<tr>" when `openRow` (the opening of a table whose head row comes next).
+QString tableOpening(int width, bool openRow);
+// The opening of a footer row: "<tr><td colspan='N' style='font-size: 12px; background:
+// #<entry>; color: #<entry text>; text-align: center;'>"; a colspan of 0 writes no colspan.
+QString footerOpening(const TableColors& colors, int colspan);
+// A note line of a footer row: "<i>" + text + "</i><br />".
+QString noteLine(const QString& text);
+// The line that closes a footer row, its table and the section:
+// "</td></tr></table><br /><br />".
+QString closingLine();
+
+// Two tables side by side (sections 5 and 7). openSideBySide writes the frame and the
+// left cell: "<table border='0' cellpadding='0' cellspacing='1'>", "<tr>",
+// "<td valign='top'>". nextSideBySide closes the left table and opens the right cell:
+// "</table>", "</td>", "<td  valign='top'>". The right table ends with its own
+// "</table>" (or a footer line that holds it) and then closingLine().
+void openSideBySide(PageContext& page);
+void nextSideBySide(PageContext& page);
+
+// --- Vertical charts (the finds by year and month, the monthly charts).
+
+// The table of one chart and its title row over `columns` columns:
+// "<table align='center' border='0' cellpadding='0' cellspacing='1'>", then the title
+// in bold in the subtitle colours.
+void writeChartHead(PageContext& page, const TableColors& colors, int columns, const QString& title);
+// The opening of the row of bars, in small text of the default colour, and its
+// 100-pixel spacer cell: two lines.
+void writeBarRowOpening(PageContext& page, const TableColors& colors);
+// The opening of a label row under a chart, in the mark colours (one line, returned).
+QString markRowOpening(const TableColors& colors);
 
 // --- Cells and rows.
 
@@ -64,56 +112,95 @@ bool barsAsImages(const PageContext& page);
 QString headCell(const TableColors& colors, int width, const char* align, const QString& text);
 // The last heading cell above the bars: the subtitle background alone; closes the row.
 QString barHeadCell(const TableColors& colors, int width);
+// The head row of a distribution table, four lines: the label head (its page text
+// `labelKey`, `labelWidth` wide, aligned `labelAlign`), "Count" and "%" 60 wide each,
+// and the bar head `barWidth` wide, which closes the row.
+void writeDistributionHead(PageContext& page, const TableColors& colors, const QString& labelKey, int labelWidth,
+                           const char* labelAlign, int barWidth);
 
 // An empty cell of a vertical chart column.
 QString emptyColumnCell(int width);
-// A vertical bar with its count above it (bars/v_<width>.php for image bars).
-QString verticalBarCell(const PageContext& page, bool images, int width, qint64 count,
+// A vertical bar with its value text above it ("57", "2.5"); bars/v_<width>.php for
+// image bars.
+QString verticalBarCell(const PageContext& page, bool images, int width, const QString& value,
                         const QString& colour, qint64 height);
 // A caching-day cell under a chart: the number, or a small block hanging from the
 // top with the number inside; always a block, whatever the bar style.
 QString dayCell(int width, qint64 days, bool asGraph, const QString& colour, qint64 height);
 
-// The line that draws a horizontal bar and closes its row.
+// A horizontal bar that closes its cell: an image of the image server, or a block
+// that `alignRight` pushes to the cell's right edge (bars growing leftwards).
+QString horizontalBar(const PageContext& page, bool images, const QString& hint, const QString& colour,
+                      const QString& width, bool alignRight = false);
+// The line that draws a horizontal bar and closes its row; `width` pixels long.
 QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
                           const QString& colour, qint64 width);
+// The same bar with a length written as given (a fixed "450").
+QString horizontalBarLine(const PageContext& page, bool images, const QString& hint,
+                          const QString& colour, const QString& width);
 
-// One row of a distribution table: name, count, share, optional points, bar.
+// One row of a distribution table: label, count, share, optional points, bar.
 struct BarRow {
-    QString name;       // written as given
-    QString icon; // a Page::CacheTypeIconTag; empty for a row without an icon
-    bool best = false;
+    QString name{};       // the label cell's content, written as given
+    QString icon{};       // a Page::CacheTypeIconTag; empty for a row without an icon
+    bool centred = false; // the label centred (section 7) rather than unaligned
+    bool best = false;    // bold cells and the "B_BarFirst" bar, else "B_BarDefault"
     qint64 count = 0;
     qint64 whole = 0; // the whole of the share: all finds
     bool showPoints = false;
     qint64 points = 0;
     qint64 barWidth = 0;
-    QString barColour;
+    QString fixedBarWidth{}; // when set, the bar length written instead of barWidth
 };
-// Writes the row as five lines (six with points); best rows have bold cells.
+// Writes the row as five lines (six with points).
 void writeBarRow(PageContext& page, const TableColors& colors, bool images, const BarRow& row);
 
 // Bar width Round(count x scale) in pixels.
 qint64 barWidth(qint64 count, double scale);
 
-// --- Predictions.
+// --- Count matrices: cells coloured by their count.
 
-// The smallest multiple of the spacing above count; 0 when the spacing is 0.
-qint64 spacingTarget(qint64 count, qint64 spacing);
-// The next multiple of 500 above count, or the one after when the spacing target
-// already names it.
-qint64 fiveHundredTarget(qint64 count, qint64 spacingTarget);
-
-struct Prediction {
-    qint64 milestone = 0;
-    QDate date;              // the predicted day
-    qint64 days = 0;         // days from today
-    qint64 cachingDays = 0;  // caching days still to come
+// Background and text colour of one cell.
+struct CellColors {
+    QString back;
+    QString text;
 };
-// When `count` finds grow to `target` at the average pace since the first find:
-// the time from the first find to today, per find, times the finds still missing.
-// count must be above 0.
-Prediction predict(qint64 target, qint64 count, const QDate& firstFind, const QDate& today,
-                   quint32 cachingDays);
+
+// The colour rule of the count matrices, with the roles read once per section. On
+// the gradient a count takes position Round(250 / largest x count) of 250 steps;
+// off it, the largest counts take the first bar colours, counts of at least a tenth
+// of all finds the second, the rest the default ones.
+class MatrixColors {
+public:
+    MatrixColors(const PageContext& page, bool gradient, qint64 largest, quint32 finds);
+    // The colours of a count above 0 and at most the largest.
+    CellColors of(qint64 count) const;
+    // The second bar colours, which mark the largest totals.
+    CellColors second() const { return m_second; }
+    CellColors first() const { return m_first; }
+
+private:
+    bool m_gradient;
+    qint64 m_largest;
+    double m_tenth;
+    CellColors m_first, m_second, m_default;
+    QString m_gradientBack[2], m_gradientText[2];
+};
+
+// A count cell of a matrix: "&nbsp;" in the entry colours for 0, else the count in
+// the colours of the rule at 11 px.
+QString matrixCountCell(const TableColors& colors, const MatrixColors& rule, qint64 count, int width);
+// A cell of a date that cannot hold a count: "-" in the subtitle colours.
+QString matrixDashCell(const TableColors& colors, int width);
+// A bold label cell in the subtitle colours at 11 px (day numbers, month and year
+// labels); no width for width 0.
+QString matrixLabelCell(const TableColors& colors, int width, const QString& text);
+// A total in italics, in the subtitle colours or, when marked, in `mark` (the
+// second bar colours of the largest totals) declared after them.
+QString matrixTotalCell(const TableColors& colors, int width, qint64 total, const CellColors* mark);
+// The grand total in the first bar colours, bold, without width; closes the row.
+QString matrixGrandTotalCell(const MatrixColors& rule, qint64 total);
+// A blank cell in the subtitle background; no width for width 0.
+QString matrixBlankCell(const TableColors& colors, int width);
 
 } // namespace Sections

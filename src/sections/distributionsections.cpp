@@ -20,23 +20,6 @@ namespace {
 constexpr int kWeekdaySection = 5;
 constexpr int kTypeSection = 6;
 
-// The heading row of a distribution table: name, count, share and the bar column.
-void writeDistributionHead(PageContext& page, const TableColors& colors, const QString& nameKey,
-                           int nameWidth)
-{
-    page.LanguageQuery(nameKey);
-    page.Statistic_AddLine(headCell(colors, nameWidth, "left", page.LanguageBuffer()));
-    page.LanguageQuery(QStringLiteral("Count"));
-    page.Statistic_AddLine(headCell(colors, 60, "center", page.LanguageBuffer()));
-    page.Statistic_AddLine(headCell(colors, 60, "center", QStringLiteral("%")));
-}
-
-QString footerOpening(const TableColors& colors)
-{
-    return QStringLiteral("<tr><td colspan='4' style='font-size: 12px; background: #") + colors.entryBack
-        + QStringLiteral("; color: #") + colors.entryText + QStringLiteral("; text-align: center;'>");
-}
-
 // The rows of one side of section 5, codes 1 to 7; returns the two group sums
 // (codes 1 to `firstGroupEnd`, and the rest).
 std::array<qint64, 2> writeWeekdayContainerRows(PageContext& page, const TableColors& colors, bool images,
@@ -55,7 +38,6 @@ std::array<qint64, 2> writeWeekdayContainerRows(PageContext& page, const TableCo
         row.count = n;
         row.whole = page.data.CountFounds;
         row.barWidth = barWidth(n, scale);
-        row.barColour = row.best ? colors.barFirst : colors.barDefault;
         writeBarRow(page, colors, images, row);
         sums[i <= firstGroupEnd ? 0 : 1] += n;
         page.yield();
@@ -83,20 +65,14 @@ void Section05_WeekdayContainer(PageContext& page)
 
     const TableColors colors(page);
     const bool images = barsAsImages(page);
-    const QString tableOpening =
-        QStringLiteral("<table width='372' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'><tr>");
-
-    page.Statistic_AddLine(u"<table border='0' cellpadding='0' cellspacing='1'>");
-    page.Statistic_AddLine(u"<tr>");
-    page.Statistic_AddLine(u"<td valign='top'>");
+    openSideBySide(page);
     page.LanguageQuery(QStringLiteral("Sec20Header"));
     page.Statistic_SectionHeader(QStringLiteral("finds_per_weekday"), page.LanguageBuffer(), 372);
-    page.Statistic_AddLine(tableOpening);
-    writeDistributionHead(page, colors, QStringLiteral("Weekday"), 102);
-    page.Statistic_AddLine(barHeadCell(colors, 150));
+    page.Statistic_AddLine(tableOpening(372, true));
+    writeDistributionHead(page, colors, QStringLiteral("Weekday"), 102, "left", 150);
     const auto week = writeWeekdayContainerRows(page, colors, images, QStringLiteral("Sec20DayList"),
                                                 weekdays.data(), bestWeekday, 5);
-    page.Statistic_AddLine(footerOpening(colors));
+    page.Statistic_AddLine(footerOpening(colors, 4));
     page.LanguageQuery(QStringLiteral("Sec20Footer01"));
     page.LanguageReplace({
         {QStringLiteral("WEEK"), countText(week[0])},
@@ -105,18 +81,15 @@ void Section05_WeekdayContainer(PageContext& page)
         {QStringLiteral("PWEEKEND"), percentText(week[1], whole, true)},
     });
     page.Statistic_AddLine(QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("</i></td></tr>"));
-    page.Statistic_AddLine(u"</table>");
-    page.Statistic_AddLine(u"</td>");
+    nextSideBySide(page);
 
-    page.Statistic_AddLine(u"<td  valign='top'>");
     page.LanguageQuery(QStringLiteral("Sec20Header2"));
     page.Statistic_SectionHeader(QStringLiteral("finds_per_container"), page.LanguageBuffer(), 372);
-    page.Statistic_AddLine(tableOpening);
-    writeDistributionHead(page, colors, QStringLiteral("Container"), 102);
-    page.Statistic_AddLine(barHeadCell(colors, 150));
+    page.Statistic_AddLine(tableOpening(372, true));
+    writeDistributionHead(page, colors, QStringLiteral("Container"), 102, "left", 150);
     const auto sizes = writeWeekdayContainerRows(page, colors, images, QStringLiteral("Sec20ContainerList"),
                                                  data.ArrayContainerCount.data(), bestContainer, 4);
-    page.Statistic_AddLine(footerOpening(colors));
+    page.Statistic_AddLine(footerOpening(colors, 4));
     page.LanguageQuery(QStringLiteral("Sec20Footer02"));
     page.LanguageReplace({
         {QStringLiteral("NORMAL"), countText(sizes[0])},
@@ -131,7 +104,7 @@ void Section05_WeekdayContainer(PageContext& page)
                                + countText(data.ArrayContainerCount[0]));
     }
     page.Statistic_AddLine(u"</i></td></tr></table>");
-    page.Statistic_AddLine(u"</td></tr></table><br /><br />");
+    page.Statistic_AddLine(closingLine());
 }
 
 namespace {
@@ -140,23 +113,6 @@ struct TypeSlot {
     qint64 count = 0;
     int code = 0;
 };
-
-// Points of every cache type in one pass over the finds, each rounded like the
-// total of one type.
-std::array<qint64, kCacheTypeCount> pointsByType(const StatisticsData& data)
-{
-    std::array<double, kCacheTypeCount> sums{};
-    const quint32 count = std::min<quint32>(data.CountFounds, quint32(data.ArrayFoundType.size()));
-    for (quint32 i = 0; i < count; ++i) {
-        const quint8 type = data.ArrayFoundType[qsizetype(i)];
-        if (type < kCacheTypeCount)
-            sums[type] += CacheLedger::Get_clPoints_Index(data, i);
-    }
-    std::array<qint64, kCacheTypeCount> points{};
-    for (size_t t = 0; t < sums.size(); ++t)
-        points[t] = roundHalfAway(sums[t]);
-    return points;
-}
 
 class CacheTypeTable {
 public:
@@ -168,7 +124,7 @@ public:
         , m_showIcons(page.settings.Settings_Get_Boolean(kTypeSection, QStringLiteral("ShowIcons")))
         , m_largeIcons(page.settings.Settings_Get_Integer(kTypeSection, QStringLiteral("IconSize")) != 0)
         , m_hideEmpty(page.settings.Settings_Get_Boolean(kTypeSection, QStringLiteral("HideEmpty")))
-        , m_points(pointsByType(page.data))
+        , m_points(page.data.ArrayTypePoints)
     {
     }
 
@@ -194,8 +150,7 @@ public:
 
         m_page.LanguageQuery(QStringLiteral("Sec25Header"));
         m_page.Statistic_SectionHeader(QStringLiteral("finds_per_cachetype"), m_page.LanguageBuffer(), 750);
-        m_page.Statistic_AddLine(
-            u"<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'><tr>");
+        m_page.Statistic_AddLine(tableOpening(750, true));
         m_page.LanguageQuery(QStringLiteral("Type"));
         m_page.Statistic_AddLine(headCell(m_colors, 130, "left", m_page.LanguageBuffer()));
         m_page.LanguageQuery(QStringLiteral("Count"));
@@ -233,7 +188,6 @@ private:
         r.showPoints = m_showPoints;
         r.points = points;
         r.barWidth = barWidth(count, scale);
-        r.barColour = best ? m_colors.barFirst : m_colors.barDefault;
         return r;
     }
 
@@ -308,7 +262,7 @@ private:
     const bool m_showIcons;
     const bool m_largeIcons;
     const bool m_hideEmpty;
-    const std::array<qint64, kCacheTypeCount> m_points;
+    const std::array<qint64, kCacheTypeCount>& m_points;
 };
 
 } // namespace

@@ -1,24 +1,14 @@
 #include "sections/timesections.h"
 
-#include "analysis/findqueries.h"
-#include "import/cachecodes.h"
-#include "model/appstate.h"
-#include "model/cacheledger.h"
-#include "model/centroid.h"
-#include "model/html.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
-#include "model/tools.h"
 #include "page/pagecontext.h"
 #include "page/sectionregistry.h"
 #include "sections/common.h"
 #include "settings/settings.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace Sections {
 
@@ -26,36 +16,6 @@ namespace {
 
 constexpr int kYearSection = 2;
 constexpr int kMonthSection = 3;
-constexpr int kMilestoneSection = 4;
-
-QDate foundDate(const StatisticsData& data, quint32 index)
-{
-    return QDate::fromString(data.ArrayFoundDate.value(qsizetype(index)), QStringLiteral("yyyy-MM-dd"));
-}
-
-// The title row, the bar row's opening and its spacer: shared by the year and
-// month charts, which differ in their column count.
-void writeChartHead(PageContext& page, const TableColors& colors, int columns, const QString& title)
-{
-    page.Statistic_AddLine(u"<table align='center' border='0' cellpadding='0' cellspacing='1'>");
-    page.Statistic_AddLine(QStringLiteral("<tr><td style='background: #") + colors.subtitleBack
-                           + QStringLiteral("; color: #") + colors.subtitleText
-                           + QStringLiteral(";' align='center' colspan='") + countText(columns)
-                           + QStringLiteral("'><b>") + title + QStringLiteral("</b></td></tr>"));
-}
-
-void writeBarRowOpening(PageContext& page, const TableColors& colors)
-{
-    page.Statistic_AddLine(QStringLiteral("<tr align='center' valign='bottom' style='font-size: 10px; color: #")
-                           + colors.defaultText + QStringLiteral("; text-align: center;'>"));
-    page.Statistic_AddLine(u"<td>&nbsp;<br /><div style='height: 100px;'>&nbsp;</div></td>");
-}
-
-QString markRowOpening(const TableColors& colors)
-{
-    return QStringLiteral("<tr style='background: #") + colors.markBack + QStringLiteral("; color: #")
-        + colors.markText + QStringLiteral("; font-size: 10px; text-align: center;'>");
-}
 
 void writePanelOpening(PageContext& page, int rows)
 {
@@ -154,7 +114,7 @@ void Section02_FoundsYear(PageContext& page)
             } else {
                 const QString& colour = n == data.MaxFoundsYear ? colors.barFirst : colors.barDefault;
                 page.Statistic_AddLine(
-                    verticalBarCell(page, images, 30, n, colour, roundHalfAway(double(n) * yearScale)));
+                    verticalBarCell(page, images, 30, countText(n), colour, roundHalfAway(double(n) * yearScale)));
             }
             page.yield();
         }
@@ -257,7 +217,7 @@ void Section03_FoundsMonth(PageContext& page)
                     : n == yearBest                                 ? colors.barSecond
                                                                     : colors.barDefault;
                 page.Statistic_AddLine(
-                    verticalBarCell(page, images, 25, n, colour, roundHalfAway(double(n) * monthScale)));
+                    verticalBarCell(page, images, 25, countText(n), colour, roundHalfAway(double(n) * monthScale)));
             }
             page.yield();
         }
@@ -298,242 +258,10 @@ void Section03_FoundsMonth(PageContext& page)
     page.Statistic_AddLine(u"<br />");
 }
 
-namespace {
-
-// One milestone table: the overall one over every find, or one cache type's over
-// the finds of that type.
-class MilestoneTable {
-public:
-    // `finds` lists the table's finds in find order; nullptr stands for all finds.
-    MilestoneTable(PageContext& page, const QVector<quint32>* finds, std::optional<quint8> type)
-        : m_page(page)
-        , m_data(page.data)
-        , m_colors(page)
-        , m_finds(finds)
-        , m_type(type)
-        , m_count(finds ? quint32(finds->size()) : page.data.CountFounds)
-    {
-    }
-
-    void write()
-    {
-        // Without a find there is nothing to list and nothing to predict from.
-        if (m_count == 0)
-            return;
-        const Settings& settings = m_page.settings;
-        const qint64 spacing = settings.Settings_Get_Integer(kMilestoneSection, QStringLiteral("Spacing"));
-        const bool repDigits = settings.Settings_Get_Boolean(kMilestoneSection, QStringLiteral("IncludeRepDigits"));
-
-        m_page.LanguageQuery(QStringLiteral("Sec15Header"));
-        QString title = m_page.LanguageBuffer();
-        if (m_type)
-            title += QStringLiteral(":&nbsp;") + Import::Get_CacheTypeDisplay(*m_type);
-        m_page.Statistic_SectionHeader(QStringLiteral("milestones"), title, 750);
-        m_page.Statistic_AddLine(
-            u"<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'><tr>");
-        writeHeading();
-
-        writeRow(Row::First, 1);
-        // The overall table starts with the fifth find, a type's table with its fourth.
-        for (quint32 n = m_type ? 4 : 5; n <= m_count; ++n) {
-            const bool onSpacing = spacing == 0 || n % spacing == 0;
-            if (onSpacing || (repDigits && Analysis::IsRepDigit(n)))
-                writeRow(Row::Milestone, n);
-            m_page.yield();
-        }
-        if (findOf(m_count) != m_lastShown
-            && settings.Settings_Get_Boolean(kMilestoneSection, QStringLiteral("IncludeLast")))
-            writeRow(Row::Last, m_count);
-
-        writePredictions(spacing);
-    }
-
-private:
-    enum class Row { First, Milestone, Last };
-
-    // Index of the n-th find of the table (n from 1).
-    quint32 findOf(quint32 n) const { return m_finds ? (*m_finds)[qsizetype(n) - 1] : n - 1; }
-
-    QString entryCell(const char* align) const
-    {
-        return QStringLiteral("<td style='background: #") + m_colors.entryBack + QStringLiteral("; color: #")
-            + m_colors.entryText + QStringLiteral("; text-align: ") + QLatin1String(align);
-    }
-
-    void writeHeading()
-    {
-        const struct {
-            const char* key;
-            int width;
-        } columns[] = {{"Sec15Milestone", 100}, {"Date", 100}, {"TimeLag", 80}, {"Code", 80}};
-        for (const auto& column : columns) {
-            m_page.LanguageQuery(QLatin1String(column.key));
-            m_page.Statistic_AddLine(headCell(m_colors, column.width, "center", m_page.LanguageBuffer()));
-        }
-        m_page.LanguageQuery(QStringLiteral("Name"));
-        m_page.Statistic_AddLine(QStringLiteral("<td style='background: #") + m_colors.subtitleBack
-                                 + QStringLiteral("; color: #") + m_colors.subtitleText + QStringLiteral(";'><b>&nbsp;")
-                                 + m_page.LanguageBuffer() + QStringLiteral("&nbsp;</b></td></tr>"));
-    }
-
-    void writeRow(Row kind, quint32 n)
-    {
-        const quint32 k = findOf(n);
-        m_centroid.Add_Centroid(m_data, k);
-        const QDate rowDate = foundDate(m_data, k);
-
-        m_page.Statistic_AddLine(u"<tr>");
-        m_page.Statistic_AddLine(QStringLiteral("<td style='background: #") + m_colors.subtitleBack
-                                 + QStringLiteral("; color: #") + m_colors.subtitleText
-                                 + QStringLiteral("; text-align: center;'>"));
-        QString number = countText(n);
-        if (m_type)
-            number += QStringLiteral(" (") + countText(qint64(k) + 1) + u')';
-        m_page.Statistic_AddLine(QStringLiteral("<b>") + number + QStringLiteral("</b></td>"));
-
-        const QString centred = entryCell("center") + QStringLiteral(";'>");
-        if (leadingNumber(m_data.ArrayFoundLogID.value(qsizetype(k))) > 0) {
-            m_page.Statistic_AddLine(centred + QStringLiteral("<a href='") + CacheLedger::Get_Log_URL(m_data, k)
-                                     + QStringLiteral("' target='_blank'>") + m_page.dateText(rowDate)
-                                     + QStringLiteral("</a></td>"));
-        } else {
-            // The first row without a log link keeps the system's short date form.
-            const QString date = kind == Row::First ? QLocale().toString(rowDate, QLocale::ShortFormat)
-                                                    : m_page.dateText(rowDate);
-            m_page.Statistic_AddLine(centred + date + QStringLiteral("</td>"));
-        }
-
-        if (kind == Row::First) {
-            m_page.Statistic_AddLine(centred + QStringLiteral("-</td>"));
-        } else {
-            m_page.LanguageQuery(QStringLiteral("days"));
-            m_page.Statistic_AddLine(centred + countText(m_previousDate.daysTo(rowDate)) + u' '
-                                     + m_page.LanguageBuffer() + QStringLiteral("</td>"));
-        }
-
-        m_page.Statistic_AddLine(centred + QStringLiteral("<a href='") + CacheLedger::Get_Cache_URL(m_data, k)
-                                 + QStringLiteral("' target='_blank'>")
-                                 + htmlAttributeEscape(m_data.ArrayFoundCode.value(qsizetype(k)))
-                                 + QStringLiteral("</a></td>"));
-        m_page.Statistic_AddLine(entryCell("left") + QStringLiteral("'>&nbsp;")
-                                 + m_page.Get_IMGCountryFlag(kMilestoneSection, k)
-                                 + m_page.Get_IMGCacheIcon(kMilestoneSection, k)
-                                 + Tools::Conv_StringToHTML(m_data.ArrayFoundName.value(qsizetype(k)), true)
-                                 + QStringLiteral("</td>"));
-        m_page.Statistic_AddLine(u"</tr>");
-
-        m_previousDate = rowDate;
-        m_lastShown = k;
-    }
-
-    PagePlaceholders predictionValues(const Prediction& p) const
-    {
-        return {
-            {QStringLiteral("MILESTONE"), countText(p.milestone)},
-            {QStringLiteral("DATE"), m_page.dateText(p.date)},
-            {QStringLiteral("DAYS"), countText(p.days)},
-            {QStringLiteral("CACHEDAYS"), countText(p.cachingDays)},
-        };
-    }
-
-    void writePredictions(qint64 spacing)
-    {
-        const Settings& settings = m_page.settings;
-        m_page.Statistic_AddLine(QStringLiteral("<tr><td colspan='5' style='font-size: 12px; background: #")
-                                 + m_colors.entryBack + QStringLiteral("; color: #") + m_colors.entryText
-                                 + QStringLiteral("; text-align: center;'>"));
-
-        const qint64 target = spacingTarget(m_count, spacing);
-        const Prediction first = predict(target, m_count, m_data.DateFirstFound, m_data.DateToday, m_data.CountDays);
-        m_page.LanguageQueryPlural(QStringLiteral("Sec15Prediction01"));
-        PagePlaceholders values = predictionValues(first);
-        values.prepend({QStringLiteral("NICKNAME"), Tools::Conv_StringToHTML(m_page.app.GCNickname, true)});
-        m_page.LanguageReplace(values);
-        m_page.Statistic_AddLine(QStringLiteral("<i>") + m_page.LanguageBuffer() + QStringLiteral("</i><br />"));
-
-        const Prediction second = predict(fiveHundredTarget(m_count, target), m_count, m_data.DateFirstFound,
-                                          m_data.DateToday, m_data.CountDays);
-        m_page.LanguageQuery(QStringLiteral("Sec15Prediction02"));
-        m_page.LanguageReplace(predictionValues(second));
-        m_page.Statistic_AddLine(QStringLiteral("<i>") + m_page.LanguageBuffer() + QStringLiteral("</i><br />"));
-
-        if (settings.Settings_Get_Boolean(kMilestoneSection, QStringLiteral("ShowCentroid"))) {
-            // Every table lists at least its first find, so the centre exists.
-            const auto centre = m_centroid.Get_Centroid().value_or(CacheLedger::Centroid::Position{0.0, 0.0});
-            m_page.LanguageQuery(QStringLiteral("Sec70CentroidL"));
-            m_page.Statistic_AddText(QStringLiteral("<i>") + m_page.LanguageBuffer() + u' ');
-            m_page.LanguageQuery(QStringLiteral("Sec70CentroidR"));
-            m_page.LanguageReplace({
-                {QStringLiteral("LAT"), Tools::Conv_DecToDegString(centre[0], true, true)},
-                {QStringLiteral("LON"), Tools::Conv_DecToDegString(centre[1], false, true)},
-            });
-            m_page.Statistic_AddLine(m_page.LanguageBuffer() + QStringLiteral("</i><br />"));
-        }
-
-        m_page.LanguageQuery(QStringLiteral("Sec15PredictionFooter"));
-        m_page.Statistic_AddLine(QStringLiteral("<i style='font-size: 10px; text-align: center;'>")
-                                 + m_page.LanguageBuffer() + QStringLiteral("</i>"));
-        m_page.Statistic_AddLine(u"</td></tr></table><br /><br />");
-    }
-
-    PageContext& m_page;
-    const StatisticsData& m_data;
-    const TableColors m_colors;
-    const QVector<quint32>* m_finds;
-    const std::optional<quint8> m_type;
-    const quint32 m_count;
-    CacheLedger::Centroid m_centroid;
-    QDate m_previousDate;
-    qint64 m_lastShown = -1;
-};
-
-// The switches of the per-type tables, by type code.
-constexpr std::array<const char*, 15> kTypeSwitches{
-    "Enabled_MSTraditional", "Enabled_MSMulti",    "Enabled_MSLetterbox",     "Enabled_MSEvent",
-    "Enabled_MSEarth",       "Enabled_MSMystery",  "Enabled_MSWebcam",        "Enabled_MSVirtual",
-    "Enabled_MSLocationless", "Enabled_MSMegaEvent", "Enabled_MSCITO",        "Enabled_MSWherigo",
-    "Enabled_MSGPSAdventures", "Enabled_MSLostFound", "Enabled_MSProjectAPE",
-};
-
-} // namespace
-
-void Section04_MilestonesType(PageContext& page, quint8 typeCode, const QVector<quint32>& finds)
-{
-    MilestoneTable(page, &finds, typeCode).write();
-}
-
-void Section04_Milestones(PageContext& page)
-{
-    const Settings& settings = page.settings;
-    const StatisticsData& data = page.data;
-    if (settings.Settings_Get_Boolean(kMilestoneSection, QStringLiteral("Enabled_MSOverall")))
-        MilestoneTable(page, nullptr, std::nullopt).write();
-
-    // The finds of every type, listed in one pass and only when a type table is on.
-    std::array<QVector<quint32>, kCacheTypeCount> byType;
-    bool listed = false;
-    for (size_t type = 0; type < kTypeSwitches.size(); ++type) {
-        if (!settings.Settings_Get_Boolean(kMilestoneSection, QLatin1String(kTypeSwitches[type])))
-            continue;
-        if (!listed) {
-            const quint32 count = std::min<quint32>(data.CountFounds, quint32(data.ArrayFoundType.size()));
-            for (quint32 i = 0; i < count; ++i) {
-                const quint8 t = data.ArrayFoundType[qsizetype(i)];
-                if (t < kCacheTypeCount)
-                    byType[t].append(i);
-            }
-            listed = true;
-        }
-        Section04_MilestonesType(page, quint8(type), byType[type]);
-        page.yield();
-    }
-}
-
 void registerTimeSections(SectionRegistry& registry)
 {
     registry.add(QStringLiteral("Section02_FoundsYear"), &Section02_FoundsYear);
     registry.add(QStringLiteral("Section03_FoundsMonth"), &Section03_FoundsMonth);
-    registry.add(QStringLiteral("Section04_Milestones"), &Section04_Milestones);
 }
 
 } // namespace Sections

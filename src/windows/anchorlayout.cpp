@@ -26,20 +26,25 @@ void AnchorLayout::watch(QWidget* parent)
     parent->installEventFilter(this);
 }
 
-QRect AnchorLayout::target(const Item& item) const
+QRect anchoredRect(const QRect& designRect, int anchors, QSize growth)
 {
-    const int dw = m_window->width() - m_designSize.width();
-    const int dh = m_window->height() - m_designSize.height();
-    QRect r = item.designRect;
-    if ((item.anchors & Left) && (item.anchors & Right))
+    const int dw = growth.width();
+    const int dh = growth.height();
+    QRect r = designRect;
+    if ((anchors & AnchorLayout::Left) && (anchors & AnchorLayout::Right))
         r.setWidth(r.width() + dw);
-    else if (item.anchors & Right)
+    else if (anchors & AnchorLayout::Right)
         r.moveLeft(r.left() + dw);
-    if ((item.anchors & Top) && (item.anchors & Bottom))
+    if ((anchors & AnchorLayout::Top) && (anchors & AnchorLayout::Bottom))
         r.setHeight(r.height() + dh);
-    else if (item.anchors & Bottom)
+    else if (anchors & AnchorLayout::Bottom)
         r.moveTop(r.top() + dh);
     return r;
+}
+
+QRect AnchorLayout::target(const Item& item) const
+{
+    return anchoredRect(item.designRect, item.anchors, m_window->size() - m_designSize);
 }
 
 QRect AnchorLayout::windowRectFor(const QWidget* control) const
@@ -75,5 +80,37 @@ bool AnchorLayout::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
+    return QObject::eventFilter(watched, event);
+}
+
+ContainerAnchors::ContainerAnchors(QWidget* root)
+    : QObject(root), m_root(root)
+{
+    root->installEventFilter(this);
+}
+
+void ContainerAnchors::place(QWidget* control, const QRect& rectInParent, int anchors, QSize containerDesign,
+                             QWidget* container)
+{
+    m_items.append({control, container ? container : control->parentWidget(), rectInParent, anchors,
+                    containerDesign});
+    const Item& item = m_items.last();
+    control->setGeometry(anchoredRect(item.designRect, anchors, item.container->size() - containerDesign));
+}
+
+void ContainerAnchors::apply()
+{
+    for (const Item& item : m_items) {
+        if (!item.control || !item.container)
+            continue;
+        item.control->setGeometry(
+            anchoredRect(item.designRect, item.anchors, item.container->size() - item.containerDesign));
+    }
+}
+
+bool ContainerAnchors::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_root && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        apply();
     return QObject::eventFilter(watched, event);
 }

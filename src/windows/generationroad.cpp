@@ -3,11 +3,14 @@
 #include "app/core/appshell.h"
 #include "app/core/exitcodes.h"
 #include "model/appstate.h"
+#include "model/prompt.h"
 #include "model/statisticsdata.h"
 #include "page/pagecontext.h"
 
 #include <QCoreApplication>
 #include <QDate>
+
+#include <exception>
 
 namespace {
 
@@ -57,10 +60,25 @@ Page::GenerationHooks GenerationRoad::generationHooks()
     hooks.showStatus = [this] { m_status.show(); };
     hooks.closeStatus = [this] { m_status.close(); };
     hooks.setActionsEnabled = setActionsEnabled;
+    hooks.fillSpecialCountries = fillSpecialCountries;
     // The first access builds and opens the window (and runs a command-line save);
     // an open window only receives the new page.
     hooks.handOver = [this](const QString& page) { m_preview.get()->SetSource(page); };
     return hooks;
+}
+
+bool GenerationRoad::AnalyseOnce()
+{
+    ensureToday(m_data);
+    PageContext page(m_settings, m_app, m_data, m_language, m_prompt);
+    page.processEvents = serviceEvents;
+    try {
+        Page::AnalyseOnce(page, generationHooks());
+    } catch (const std::exception& e) {
+        m_prompt.error(QStringLiteral("Error: The finds could not be analysed: ") + QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    return true;
 }
 
 Page::GenerationResult GenerationRoad::CreateStatistic()
@@ -68,6 +86,7 @@ Page::GenerationResult GenerationRoad::CreateStatistic()
     ensureToday(m_data);
     PageContext page(m_settings, m_app, m_data, m_language, m_prompt);
     page.processEvents = serviceEvents;
+    page.textAreaText = textAreaText;
     const Page::GenerationResult result = Page::CreateStatistic(page, generationHooks(), generationSteps);
     // The message went to standard error; a command-line run has nothing left to wait for.
     if (m_app.Flag_CmdQuit && endProgram) {

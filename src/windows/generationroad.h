@@ -10,6 +10,7 @@
 #include "windows/wndpreview.h"
 
 #include <functional>
+#include <optional>
 
 class Prompt;
 class Settings;
@@ -32,6 +33,11 @@ public:
     // that fails ends the program with its exit code.
     Page::GenerationResult CreateStatistic();
 
+    // The log-date correction and the analysis, once per import, behind the "Please
+    // wait..." window (the same step that a generation runs first). False, after
+    // telling the user, when it failed.
+    bool AnalyseOnce();
+
     // The open preview window, or null.
     WndPreview* preview() const { return m_preview.existing(); }
     GenerationStatus& status() { return m_status; }
@@ -44,6 +50,10 @@ public:
     std::function<void(int)> endProgram;
     // Turns the main window's actions off while a generation runs.
     std::function<void(bool enabled)> setActionsEnabled;
+    // Refills the main window's special-countries list after the analysis.
+    std::function<void()> fillSpecialCountries;
+    // The current text of a free-text section's text area, where the window holds one.
+    std::function<std::optional<QString>(int section)> textAreaText;
 
 private:
     Page::GenerationHooks generationHooks();

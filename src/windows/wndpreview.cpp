@@ -13,6 +13,7 @@
 #include "windows/anchorlayout.h"
 #include "windows/previewengine.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -79,6 +80,21 @@ WndPreview::WndPreview(AppState& app, Settings& settings, Prompt& prompt, UrlOpe
     Layout();
     CreateControls();
     Event_Open();
+    // The HTML viewer keeps the keys it gets once the user has clicked into the page;
+    // Escape is looked at before any control of this window sees it.
+    qApp->installEventFilter(this);
+}
+
+bool WndPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && watched != this) {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this) {
+            m_btnClose->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 WndPreview::~WndPreview()

@@ -9,7 +9,7 @@
 TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
 {
     QSet<QString> keys;
-    int preview = 0, status = 0, settings = 0;
+    int preview = 0, status = 0, settings = 0, check = 0, offer = 0;
     for (const WindowTexts::Entry& entry : DialogTexts::Table()) {
         const QString key = QString::fromUtf8(entry.key);
         EXPECT_FALSE(keys.contains(textKey(key))) << entry.key << " twice";
@@ -17,11 +17,15 @@ TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
         preview += key.startsWith(u"WndPreview.Loc");
         status += key.startsWith(u"WndGenerateStatus.Loc");
         settings += key.startsWith(u"WndSettings.Loc");
+        check += key.startsWith(u"WndUpdateCheck.Loc");
+        offer += key.startsWith(u"WndUpdateShow.");
     }
     EXPECT_EQ(preview, 10);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(settings, 20);
-    EXPECT_EQ(preview + status + settings, int(DialogTexts::Table().size()));
+    EXPECT_EQ(check, 4);
+    EXPECT_EQ(offer, 15);
+    EXPECT_EQ(preview + status + settings + check + offer, int(DialogTexts::Table().size()));
 
     const std::pair<QString, const char*> cases[] = {
         {WndPreviewTexts::LocTitle(), "Statistic preview"},
@@ -33,6 +37,9 @@ TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
         {WndSettingsTexts::LocProxyNeedsAuth(), "Proxy requires authentification"},
         {WndSettingsTexts::LocUpdateFilePath(), "Download update to following path:"},
         {WndSettingsTexts::Loc_GUI_EnableFinderCheck(), "Enable check of the findername in log"},
+        {WndUpdateCheckTexts::LocNoUpdate(), "No Update found"},
+        {WndUpdateShowTexts::LocThisVersion(), "this version: "},
+        {WndUpdateShowTexts::LocDownloaded(), "The new version was downloaded to your desktop."},
     };
     for (const auto& [text, english] : cases)
         EXPECT_EQ(text, QString::fromUtf8(english));

@@ -2,6 +2,7 @@
 
 #include "page/dispatcher.h"
 #include "sections/common.h"
+#include "sections/milestones.h"
 #include "sections_testing.h"
 
 using namespace Sections;
@@ -57,4 +58,47 @@ TEST(SectionDispatch, SectionsFollowTheUsersOrder)
     EXPECT_EQ(anchors, QStringList({"finds_per_cachetype", "milestones", "finds_per_year", "finds_per_weekday",
                                     "finds_per_container"}));
     EXPECT_FALSE(html.contains(QStringLiteral("skipped")));
+}
+
+TEST(SectionForms, TableOpeningsFooterRowsAndNotes)
+{
+    SectionFixture f;
+    const TableColors colors(f.page);
+    EXPECT_EQ(tableOpening(750, true),
+              "<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'><tr>");
+    EXPECT_EQ(tableOpening(375, false),
+              "<table width='375' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'>");
+    EXPECT_EQ(footerOpening(colors, 12), "<tr><td colspan='12' style='font-size: 12px; background: #d0d0e0; "
+                                         "color: #000000; text-align: center;'>");
+    EXPECT_EQ(footerOpening(colors, 0),
+              "<tr><td style='font-size: 12px; background: #d0d0e0; color: #000000; text-align: center;'>");
+    EXPECT_EQ(noteLine(QStringLiteral("x")), "<i>x</i><br />");
+    EXPECT_EQ(closingLine(), "</td></tr></table><br /><br />");
+    EXPECT_EQ(colors.gradientBack(250, 0), f.page.Get_Color(u"B_GradientStart"));
+    EXPECT_EQ(colors.gradientText(250, 250), f.page.Get_Color(u"T_GradientEnd"));
+}
+
+// A centred best row, an unaligned plain one and a fixed-length bar, as block and image bars.
+TEST(SectionForms, BarRowsTakeAlignmentAndColourFromBest)
+{
+    SectionFixture f;
+    const TableColors colors(f.page);
+    BarRow best{.name = QStringLiteral("1.5"), .centred = true, .best = true, .count = 1, .whole = 3, .barWidth = 150};
+    f.app().StatisticBuffer.clear();
+    writeBarRow(f.page, colors, false, best);
+    EXPECT_EQ(pageLines(f.buffer()),
+              QStringList({"<tr><td style='background: #a0a0c0; color: #000000; font-weight: bold; text-align: center;'>1.5</td>",
+                           "<td style='background: #d0d0e0; color: #000000; font-weight: bold; text-align: center;'>1</td>",
+                           "<td style='background: #d0d0e0; color: #000000; font-weight: bold; text-align: center;'>33.3</td>",
+                           "<td style='background: #d0d0e0; color: #000000;'>",
+                           "<div title='33.3' style='background: #40e040; width:150px;'>&nbsp;</div></td></tr>"}));
+
+    BarRow plain{.name = QStringLiteral("x"), .count = 0, .whole = 3, .fixedBarWidth = QStringLiteral("450")};
+    f.app().StatisticBuffer.clear();
+    writeBarRow(f.page, colors, true, plain);
+    const QStringList lines = pageLines(f.buffer());
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], "<tr><td style='background: #a0a0c0; color: #000000;'>x</td>");
+    EXPECT_EQ(lines[4], QStringLiteral("<img src='") + f.page.DomainPrefix()
+                            + QStringLiteral("bars/h_15.php?c=4040e0' alt='0' width='450' height='15' /></td></tr>"));
 }

@@ -5,6 +5,7 @@
 
 #include "analysis/analyzer.h"
 #include "analysis/geotables.h"
+#include "page/generation.h"
 #include "findfixture.h"
 #include "page_testing.h"
 
@@ -74,13 +75,17 @@ struct SectionFixture : PageFixture {
             add(pattern);
     }
 
-    // Today and the file date, then the analysis as the generation runs it.
+    // Today and the file date, then the analysis and the calculation passes as the
+    // generation runs them.
     void analyse(const QDate& today)
     {
         data.DateToday = today;
         data.DateGPXFile = today;
         Analysis::AnalyzeStatistics(data, settings(), app(), today);
+        calculate();
     }
+    // The passes of every generation, again after a change of settings.
+    void calculate() { Page::GenerationSteps::standard().calculate(page); }
 
     // The output of one section generator alone.
     QString write(const std::function<void(PageContext&)>& generator)

@@ -1,5 +1,6 @@
 // Sections 2 (finds by year), 3 (finds by month) and 4 (milestones).
 
+#include "sections/milestones.h"
 #include "sections/timesections.h"
 #include "sections_testing.h"
 
@@ -331,7 +332,7 @@ TEST(SectionMilestones, GoldenOverallAndPerTypeTables)
     s.Settings_Set_Boolean(4, QStringLiteral("ShowIcons"), true);
     s.Settings_Set_Boolean(4, QStringLiteral("ShowFlags"), true);
     s.Settings_Set_Boolean(4, QStringLiteral("ShowCentroid"), true);
-    // Webcam has no finds and no table.
+    // Webcam has no finds: title, heading and the prediction cell without values.
     enableTypeTables(f, {"Enabled_MSTraditional", "Enabled_MSMulti", "Enabled_MSWebcam"});
     EXPECT_SECTION(f.write(&Section04_Milestones), "milestones_span.html");
 }
@@ -454,17 +455,42 @@ TEST(SectionMilestones, PerTypeTableOfTwoFinds)
     EXPECT_TRUE(html.contains(QStringLiteral("Lat: <b>N 15&deg; 00.000</b>, Lon: <b>E 180&deg; 00.000</b>")));
 }
 
-TEST(SectionMilestones, TypeWithoutFindsHasNoTable)
+TEST(SectionMilestones, TypeWithoutFindsShowsItsHeadingAndPredictionCell)
 {
     SectionFixture f;
     f.addOn(date("2024-01-01"), 3);
     f.analyse(QDate(2024, 2, 1));
     f.settings().Settings_Set_Boolean(4, QStringLiteral("Enabled_MSOverall"), false);
     f.settings().Settings_Set_Boolean(4, QStringLiteral("ShowCentroid"), true);
+    f.settings().Settings_Set_Boolean(4, QStringLiteral("IncludeLast"), true);
     enableTypeTables(f, {"Enabled_MSLocationless", "Enabled_MSProjectAPE"});
     const QString html = f.write(&Section04_Milestones);
-    EXPECT_EQ(html, QString());
-    EXPECT_FALSE(html.contains(QStringLiteral("nan")));
+    EXPECT_EQ(html.count(QStringLiteral("<a name='milestones'")), 2);
+    EXPECT_TRUE(html.contains(QStringLiteral(">Milestones:&nbsp;Locationless</a>")));
+    EXPECT_EQ(html.count(QStringLiteral(">Milestones:&nbsp;")), 2);
+    EXPECT_EQ(html.count(QStringLiteral("&nbsp;Name&nbsp;</b></td></tr>")), 2);
+    EXPECT_TRUE(rowNumbers(html).isEmpty());
+    // Spacing 100: the targets 100 and 500, nothing to take a pace from.
+    EXPECT_EQ(html.count(QStringLiteral("<i>Fizzy Bear  should reach the milestone <b>'100'</b> on <b>-</b>. This is "
+                                        "equal to <b>-</b> days or <b>- caching days</b>*</i><br />")),
+              2);
+    EXPECT_EQ(html.count(QStringLiteral("<b>'500'</b> should be reached on <b>-</b>")), 2);
+    EXPECT_FALSE(html.contains(QStringLiteral("Lat:"))) << "no centre without a row";
+    for (const char* bad : {"nan", "inf", "-2147483648"})
+        EXPECT_FALSE(html.contains(QLatin1String(bad), Qt::CaseInsensitive)) << bad;
+}
+
+TEST(SectionMilestones, PredictionsCountFromTheTimeOfDay)
+{
+    SectionFixture f;
+    f.addOn(date("2024-01-01"), 3);
+    f.addOn(date("2024-01-05"), 2);
+    f.analyse(QDate(2024, 1, 11));
+    f.data.MomentToday = QDateTime(QDate(2024, 1, 11), QTime(18, 0));
+    f.settings().Settings_Set_Integer(4, QStringLiteral("Spacing"), 10);
+    // 10.75 days for five finds: 2.15 days per find, 10.75 more days from 18:00.
+    EXPECT_TRUE(f.write(&Section04_Milestones)
+                    .contains(QStringLiteral("<b>'10'</b> on <b>22. Jan. 2024</b>. This is equal to <b>11</b> days")));
 }
 
 TEST(SectionMilestones, FileTextsAreEscaped)
@@ -475,7 +501,7 @@ TEST(SectionMilestones, FileTextsAreEscaped)
            .code = QStringLiteral("GC'1 <x>")});
     f.analyse(QDate(2024, 2, 1));
     const QString html = f.write(&Section04_Milestones);
-    EXPECT_TRUE(html.contains(QStringLiteral("<i>&#60;script&#62;#DATE#  should reach")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<i>&lt;script&gt;#DATE#  should reach")));
     EXPECT_TRUE(html.contains(QStringLiteral("&nbsp;Tom &amp; &quot;Jerry&quot; &#60;i&#62;</td>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href='https://coord.info/GC%271%20%3Cx%3E' target='_blank'>GC&#39;1 &lt;x&gt;</a>")));
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDate>
 #include <QString>
 
@@ -25,6 +27,7 @@ Settings dateFormat(const QString& format)
     return settings;
 }
 
+// days -1: not reached.
 struct Expected {
     quint32 n;
     qint64 days;
@@ -36,7 +39,8 @@ void expectIntervals(const StatisticsData& data, const Settings& settings, std::
 {
     for (const auto& c : cases) {
         const auto r = CacheLedger::Get_ShortestInterval(data, settings, c.n);
-        EXPECT_EQ(r.Days, c.days) << "n=" << c.n;
+        EXPECT_EQ(r.Reached, c.days >= 0) << "n=" << c.n;
+        EXPECT_EQ(r.Days, std::max<qint64>(c.days, 0)) << "n=" << c.n;
         EXPECT_EQ(r.Start.toStdString(), c.start) << "n=" << c.n;
         EXPECT_EQ(r.End.toStdString(), c.end) << "n=" << c.n;
     }
@@ -52,8 +56,8 @@ TEST(ShortestInterval, SlidingWindowsOverSortedFinds)
         {2, 0, "2015-05-01", "2015-05-01"},
         {3, 1, "2015-05-01", "2015-05-02"},
         {4, 3, "2015-05-01", "2015-05-04"},
-        {5, 9999, "", ""},
-        {0, 9999, "", ""},
+        {5, -1, "", ""},
+        {0, -1, "", ""},
     });
 }
 
@@ -61,7 +65,7 @@ TEST(ShortestInterval, NoFinds)
 {
     const StatisticsData data;
     expectIntervals(data, dateFormat(QStringLiteral("YYYY-MM-DD")), {
-        {1, 9999, "", ""}, {10, 9999, "", ""}, {10000, 9999, "", ""},
+        {1, -1, "", ""}, {10, -1, "", ""}, {10000, -1, "", ""},
     });
 }
 
@@ -85,17 +89,33 @@ TEST(ShortestInterval, DateFormatChangesOnlyTheTexts)
     });
 }
 
-TEST(ShortestInterval, VeryLongRuns)
+TEST(ShortestInterval, RunsOfDecadesAreReached)
 {
-    // Runs of 9999 days or more read as not reached, except the one run of the whole list.
-    const StatisticsData data = findsOn({"2000-01-01", "2030-01-01", "2060-01-01"});
-    const qint64 thirtyYears = QDate(2000, 1, 1).daysTo(QDate(2030, 1, 1));
-    const qint64 sixtyYears = QDate(2000, 1, 1).daysTo(QDate(2060, 1, 1));
+    // No length of run means "not reached": a shortest run of exactly 9999 days (the
+    // oldest finds reach it in 2027) and runs of decades are reported.
+    const StatisticsData data = findsOn({"2000-01-01", "2027-05-18", "2060-01-01"});
+    const auto days = [](int y, int m, int d) { return QDate(2000, 1, 1).daysTo(QDate(y, m, d)); };
+    ASSERT_EQ(days(2027, 5, 18), 9999);
     expectIntervals(data, dateFormat(QStringLiteral("YYYY-MM-DD")), {
-        {2, 9999, "", ""},
-        {3, sixtyYears, "2000-01-01", "2060-01-01"},
+        {2, 9999, "2000-01-01", "2027-05-18"},
+        {3, days(2060, 1, 1), "2000-01-01", "2060-01-01"},
     });
-    EXPECT_GT(thirtyYears, 9999);
+}
+
+TEST(ShortestInterval, ManyCountsAtOnceMatchOneByOne)
+{
+    const StatisticsData data = findsOn({"2015-01-01", "2015-01-02", "2015-01-05", "2015-01-06", "2015-01-07"});
+    const Settings settings = dateFormat(QStringLiteral("YYYY-MM-DD"));
+    const QVector<quint32> counts{0, 1, 2, 3, 5, 6};
+    const auto all = CacheLedger::Get_ShortestIntervals(data, settings, counts);
+    ASSERT_EQ(all.size(), counts.size());
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const auto one = CacheLedger::Get_ShortestInterval(data, settings, counts[i]);
+        EXPECT_EQ(all[i].Reached, one.Reached);
+        EXPECT_EQ(all[i].Days, one.Days);
+        EXPECT_EQ(all[i].Start, one.Start);
+        EXPECT_EQ(all[i].End, one.End);
+    }
 }
 
 TEST(ShortestInterval, RunsThatGoBackInTimeAreIgnored)
@@ -108,7 +128,7 @@ TEST(ShortestInterval, RunsThatGoBackInTimeAreIgnored)
     });
     const StatisticsData backwards = findsOn({"2016-03-10", "2016-03-09"});
     expectIntervals(backwards, dateFormat(QStringLiteral("YYYY-MM-DD")), {
-        {2, 9999, "", ""},
+        {2, -1, "", ""},
     });
 }
 
@@ -130,6 +150,6 @@ TEST(ShortestInterval, MoreThan65535Finds)
     expectIntervals(data, dateFormat(QStringLiteral("YYYY-MM-DD")), {
         {10, 0, c.c_str(), c.c_str()},
         {70000, 69099, "2000-01-01", l.c_str()},
-        {70001, 9999, "", ""},
+        {70001, -1, "", ""},
     });
 }

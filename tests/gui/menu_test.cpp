@@ -1,4 +1,6 @@
+#include "app/core/language.h"
 #include "app/gui/mnumain.h"
+#include "model/prompt.h"
 #include "model/appstate.h"
 #include "model/statisticsdata.h"
 #include "settings/settings.h"
@@ -147,8 +149,10 @@ TEST(MenuBar, MainWindowEnablesImportAndTheItemsThatNeedAnImport)
     AppState app;
     Settings settings;
     StatisticsData data;
+    clLanguage language;
+    StderrPrompt prompt;
     auto* bar = new MnuMain;
-    WndStatistics window(app, settings, data, bar);
+    WndStatistics window(app, settings, data, language, prompt, bar);
     EXPECT_EQ(window.menuBar(), bar);
 
     bar->item(QStringLiteral("AppMnuImportGPX"))->setEnabled(false);
@@ -207,8 +211,10 @@ TEST(MainWindow, FrameTitleAndSize)
     AppState app;
     Settings settings;
     StatisticsData data;
+    clLanguage language;
+    StderrPrompt prompt;
     auto* bar = new MnuMain;
-    WndStatistics window(app, settings, data, bar);
+    WndStatistics window(app, settings, data, language, prompt, bar);
     EXPECT_EQ(window.windowTitle(), "Cache Ledger Tool (CacheLedger)");
     window.show();
     QApplication::processEvents();

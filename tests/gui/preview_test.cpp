@@ -483,3 +483,26 @@ TEST(WndPreview, LinksOpenInTheSystemBrowser)
     EXPECT_EQ(h.opener.opened.last(), other);
     dispose(w);
 }
+
+// Escape closes the window from either tab, also when a control inside keeps its keys
+// (the HTML viewer does once the page has been clicked).
+TEST(WndPreview, EscapeClosesFromInsideEitherTab)
+{
+    for (const int tab : {int(WndPreview::PreviewTab), int(WndPreview::SourceTab)}) {
+        SCOPED_TRACE(tab);
+        Harness h;
+        SingleWindow<WndPreview> preview([&] { return h.open(); });
+        WndPreview* w = preview.get();
+        w->SetSource(samplePage());
+        w->TabPanel1()->setCurrentIndex(tab);
+        QWidget* inside = tab == WndPreview::SourceTab ? static_cast<QWidget*>(w->EdfProfile())
+                          : w->HTMLPreview() ? w->HTMLPreview()
+                                             : w->TabPanel1()->currentWidget();
+        if (inside->focusProxy())
+            inside = inside->focusProxy();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(inside, &escape);
+        EXPECT_TRUE(w->isClosed());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -234,3 +234,39 @@ TEST(Road, ExportMenuWritesTheFindsAsCsv)
     ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuFileAppExportCSV")));
     EXPECT_EQ(shell.prompt.messages.size(), 1);
 }
+
+// The settings a user chose show on the page of an unattended run: the colour
+// profile, the page language, the order of the sections and the flags of a section.
+TEST(Road, CommandLineRunUsesTheStoredProfileLanguageOrderAndFlags)
+{
+    QTemporaryDir program;
+    const QString languages = program.filePath(QStringLiteral("CacheLedger Resources/Languages"));
+    ASSERT_TRUE(QDir().mkpath(languages));
+    writeFile(languages + QStringLiteral("/a_first.cll"), "[LangMenu]First\r\n[Sec05Header]Erste Sprache\r\n");
+    writeFile(languages + QStringLiteral("/b_test.cll"), "[LangMenu]Testish\r\n[Sec05Header]Funde pro Jahr\r\n");
+
+    Shell shell({QStringLiteral("--html"), QStringLiteral("--quit")}, QString(), program.path());
+    writeFile(shell.path("CacheLedger.ini"),
+              "Version: Cacheledger02\r\n[SECTION:00]\r\nColorProfile: Default_02\r\nLanguage: Testish\r\n"
+              "[SECTION:02]\r\nPosition: 6\r\n[SECTION:03]\r\nPosition: 5\r\n"
+              "[SECTION:04]\r\nShowFlags: YES\r\n");
+    shell.prompt.files = {kFinds};
+    Application& app = *shell.app;
+    QTimer::singleShot(0, &app, [&app] { app.menu()->choose(QStringLiteral("AppMnuImportGPX")); });
+    QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
+    ASSERT_EQ(app.run(), ExitCode::Normal);
+    const QString page = QString::fromUtf8(fileBytes(shell.path("CacheLedger.html")));
+
+    const QString title = builtInColorPalette(1)[1][0];
+    EXPECT_TRUE(page.contains(QStringLiteral("background: #") + title)) << "the title colour of Default_02";
+    EXPECT_FALSE(page.contains(QStringLiteral("background: #") + builtInColorPalette(0)[1][0]));
+    EXPECT_TRUE(page.contains(QStringLiteral("Funde pro Jahr"))) << "the heading from the chosen language";
+    EXPECT_EQ(app.settings().Settings_Get_String(0, QStringLiteral("Language")), QStringLiteral("Testish"));
+    const qsizetype month = page.indexOf(QStringLiteral("name='finds_per_month'"));
+    const qsizetype year = page.indexOf(QStringLiteral("name='finds_per_year'"));
+    ASSERT_GE(month, 0);
+    ASSERT_GE(year, 0);
+    EXPECT_LT(month, year) << "section 3 stands at row 5, before section 2 at row 6";
+    EXPECT_TRUE(page.contains(QStringLiteral("countryflags/16x16/ch.png"))) << "Switzerland's flag in the milestones";
+    EXPECT_FALSE(page.contains(QStringLiteral("countryflags/16x16/.png")));
+}

@@ -20,13 +20,23 @@ struct Shell {
     RecordingUrlOpener opener;
     std::unique_ptr<Application> app;
 
-    explicit Shell(QStringList arguments = {}, QString folder = QString())
+    // `programFolder` is where the program file lives (its language files beside it).
+    explicit Shell(QStringList arguments = {}, QString folder = QString(), QString programFolder = QString(),
+                   const UpdateService::Options* updates = nullptr)
     {
         App::StartupEnvironment env;
         env.arguments = QStringList{QStringLiteral("cacheledger")} + arguments;
         env.workingFolder = folder.isEmpty() ? work.path() : folder;
-        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener});
+        env.programFolder = programFolder;
+        app = std::make_unique<Application>(env, ApplicationServices{&prompt, &secrets, &opener, updates});
     }
     QString path(const char* name) const { return work.filePath(QLatin1String(name)); }
+    // Starts the program without a settings file (declining to take an older one over).
+    Application& started()
+    {
+        prompt.answers = {false};
+        app->Event_Open();
+        return *app;
+    }
     QString iniPath() const { return work.filePath(QStringLiteral("CacheLedger.ini")); }
 };

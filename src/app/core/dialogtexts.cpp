@@ -14,6 +14,12 @@ const WindowTexts::Entry kTable[] = {
 #define CACHELEDGER_ROW_SETTINGS(name, english) {"WndSettings." #name, english},
     CACHELEDGER_WNDSETTINGS_TEXTS(CACHELEDGER_ROW_SETTINGS)
 #undef CACHELEDGER_ROW_SETTINGS
+#define CACHELEDGER_ROW_CHECK(name, english) {"WndUpdateCheck." #name, english},
+    CACHELEDGER_WNDUPDATECHECK_TEXTS(CACHELEDGER_ROW_CHECK)
+#undef CACHELEDGER_ROW_CHECK
+#define CACHELEDGER_ROW_SHOW(name, english) {"WndUpdateShow." #name, english},
+    CACHELEDGER_WNDUPDATESHOW_TEXTS(CACHELEDGER_ROW_SHOW)
+#undef CACHELEDGER_ROW_SHOW
 };
 
 } // namespace
@@ -51,3 +57,15 @@ namespace WndSettingsTexts {
 CACHELEDGER_WNDSETTINGS_TEXTS(CACHELEDGER_DEFINE)
 #undef CACHELEDGER_DEFINE
 } // namespace WndSettingsTexts
+
+namespace WndUpdateCheckTexts {
+#define CACHELEDGER_DEFINE(name, english) CACHELEDGER_DEFINE_TEXT("WndUpdateCheck", name, english)
+CACHELEDGER_WNDUPDATECHECK_TEXTS(CACHELEDGER_DEFINE)
+#undef CACHELEDGER_DEFINE
+} // namespace WndUpdateCheckTexts
+
+namespace WndUpdateShowTexts {
+#define CACHELEDGER_DEFINE(name, english) CACHELEDGER_DEFINE_TEXT("WndUpdateShow", name, english)
+CACHELEDGER_WNDUPDATESHOW_TEXTS(CACHELEDGER_DEFINE)
+#undef CACHELEDGER_DEFINE
+} // namespace WndUpdateShowTexts

@@ -1,6 +1,6 @@
 #pragma once
-// Window texts of the preview window, the "Please wait..." window and the
-// preferences dialog, looked up like the main window's texts (windowtexts.h): key
+// Window texts of the preview window, the "Please wait..." window, the
+// preferences dialog and the two update windows, looked up like the main window's texts (windowtexts.h): key
 // "Class.Name", English built in.
 
 #include "app/core/windowtexts.h"
@@ -45,6 +45,29 @@
     X(LocPasswordThisRunOnly, "No keyring available: the password is kept for this run only.") \
     X(LocErrorProxyPort, "The proxy port must be a number from 1 to 65535.")
 
+#define CACHELEDGER_WNDUPDATECHECK_TEXTS(X) \
+    X(LocTitle, "Updater") \
+    X(LocRequestVersion, "Checking for updates...") \
+    X(LocError, "Connection failed") \
+    X(LocNoUpdate, "No Update found")
+
+#define CACHELEDGER_WNDUPDATESHOW_TEXTS(X) \
+    X(WindowTitle, "CacheLedger Update") \
+    X(LocNewVersion, "A new update for CacheLedger is available:") \
+    X(LocClose, "Close") \
+    X(LocThisVersion, "this version: ") \
+    X(LocAvailVersion, "Available version:") \
+    X(LocDownload, "Download") \
+    X(LocError, "Connection failed") \
+    X(LocCancel, "Cancel") \
+    X(Loc_Error_NoFolderitem, "Error: Can't create file inside temp folder.") \
+    X(LocDownloaded, "The new version was downloaded to your desktop.") \
+    X(LocReceived, "received") \
+    X(LocDownloadedFolder, "The new version was downloaded to the folder you chose.") \
+    X(LocCantSave, "Error: The download could not be saved in this folder, so it was not kept:") \
+    X(LocNotVerified, "Download not verified") \
+    X(LocOpenInBrowser, "This download is not offered over a secure connection. Open it in your browser:")
+
 #define CACHELEDGER_DECLARE_TEXT(name, english) QString name(const QString& languageCode = QString());
 namespace WndPreviewTexts {
 CACHELEDGER_WNDPREVIEW_TEXTS(CACHELEDGER_DECLARE_TEXT)
@@ -54,6 +77,12 @@ CACHELEDGER_WNDGENERATESTATUS_TEXTS(CACHELEDGER_DECLARE_TEXT)
 }
 namespace WndSettingsTexts {
 CACHELEDGER_WNDSETTINGS_TEXTS(CACHELEDGER_DECLARE_TEXT)
+}
+namespace WndUpdateCheckTexts {
+CACHELEDGER_WNDUPDATECHECK_TEXTS(CACHELEDGER_DECLARE_TEXT)
+}
+namespace WndUpdateShowTexts {
+CACHELEDGER_WNDUPDATESHOW_TEXTS(CACHELEDGER_DECLARE_TEXT)
 }
 #undef CACHELEDGER_DECLARE_TEXT
 

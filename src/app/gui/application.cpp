@@ -1,7 +1,5 @@
 #include "app/gui/application.h"
 
-#include "import/csvexport.h"
-
 #include "app/core/version.h"
 #include "app/gui/keychainstore.h"
 #include "app/gui/messageboxprompt.h"
@@ -31,16 +29,19 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
       m_prompt(chooseService<Prompt, MessageBoxPrompt>(services.prompt, m_ownPrompt, m_state)),
       m_secrets(chooseService<SecretStore, KeychainStore>(services.secrets, m_ownSecrets)),
       m_opener(chooseService<UrlOpener, DesktopUrlOpener>(services.opener, m_ownOpener)),
-      m_settingsWindow([this] { return new WndSettings(m_state, m_settings, m_prompt); }),
+      m_updates(std::make_unique<UpdateService>(
+          m_state, m_settings, m_prompt, m_opener, [this] { return m_settingsWindow.existing(); },
+          services.updates ? *services.updates : UpdateService::Options())),
+      m_settingsWindow([this] {
+          WndSettings::Services dialogServices = WndSettings::Services::standard();
+          dialogServices.updateChecks = m_updates.get();
+          return new WndSettings(m_state, m_settings, m_prompt, std::move(dialogServices));
+      }),
       m_about([this] { return new clWndAbout(QString::fromLatin1(AppVersion::LongVersion), m_opener); })
 {
     m_menu = new MnuMain;
     m_menu->bind(QStringLiteral("MnuAbout"), this, [this] { return _MnuAbout_Action(); });
     m_menu->bind(QStringLiteral("MnuPrefs"), this, [this] { return _MnuPrefs_Action(); });
-    m_menu->bind(QStringLiteral("AppMnuImportGPX"), this, [this] { return _AppMnuImportGPX_Action(); });
-    m_menu->bind(QStringLiteral("AppMnuGenerateStats"), this, [this] { return _AppMnuGenerateStats_Action(); });
-    m_menu->bind(QStringLiteral("AppMnuFileAppExportCSV"), this,
-                 [this] { return Import::_AppMnuFileAppExportCSV_Action(m_data, m_prompt); });
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
 }
 
@@ -67,11 +68,14 @@ int Application::run()
 void Application::Event_Open()
 {
     App::Event_Open(m_state, m_settings, m_language, m_prompt, m_secrets, m_environment);
-    m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_menu);
+    m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_language, m_prompt, m_menu, &m_opener);
     m_road = std::make_unique<GenerationRoad>(m_state, m_settings, m_data, m_language, m_prompt, m_opener,
                                               m_mainWindow);
     // The preview's file of a command-line run goes where the settings file lives.
     m_road->previewServices.workingDir = m_environment.workingFolder;
+    m_mainWindow->attachRoad(m_road.get());
+    m_mainWindow->checkAppUpdate = [this] { Check_AppUpdate(); };
+    m_mainWindow->Open();
     m_mainWindow->show();
 }
 
@@ -97,20 +101,9 @@ bool Application::_MnuPrefs_Action()
     return true;
 }
 
-bool Application::_AppMnuImportGPX_Action()
+void Application::Check_AppUpdate()
 {
-    if (!m_road)
-        return false;
-    m_road->GPX_Import();
-    return true;
-}
-
-bool Application::_AppMnuGenerateStats_Action()
-{
-    if (!m_road)
-        return false;
-    m_road->CreateStatistic();
-    return true;
+    m_updates->Check_AppUpdate(m_mainWindow);
 }
 
 void Application::ShowError(const QString& message)

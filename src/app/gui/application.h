@@ -19,6 +19,7 @@
 #include "windows/generationroad.h"
 #include "windows/main/wndstatistics.h"
 #include "windows/singlewindow.h"
+#include "windows/update/updateservice.h"
 #include "windows/wndsettings.h"
 
 class Prompt;
@@ -31,6 +32,8 @@ struct ApplicationServices {
     Prompt* prompt = nullptr;
     SecretStore* secrets = nullptr;
     UrlOpener* opener = nullptr;
+    // Where the update check asks and whom it trusts; null: the update server.
+    const UpdateService::Options* updates = nullptr;
 };
 
 class Application : public QObject {
@@ -55,9 +58,9 @@ public:
     bool _MnuAbout_Action();
     // Shows the preferences dialog, not modal, or brings the open one to the front.
     bool _MnuPrefs_Action();
-    // The import and the page generation, with their windows.
-    bool _AppMnuImportGPX_Action();
-    bool _AppMnuGenerateStats_Action();
+    // Starts an update check over the main window (the Help menu item; the main
+    // window's update timer when a check is due). Returns at once.
+    void Check_AppUpdate();
     // A modal warning box with an OK button (standard error in a "--quit" run).
     void ShowError(const QString& message);
 
@@ -70,6 +73,8 @@ public:
     clWndAbout* aboutWindow() const { return m_about.existing(); }
     // Import and generation through their windows; null before the start-up.
     GenerationRoad* road() const { return m_road.get(); }
+    // The update client: the check and offer windows and the announced version.
+    UpdateService& updates() { return *m_updates; }
     // The open preferences dialog, or null.
     WndSettings* settingsWindow() const { return m_settingsWindow.existing(); }
 
@@ -90,6 +95,7 @@ private:
 
     QPointer<MnuMain> m_menu;
     QPointer<WndStatistics> m_mainWindow;
+    std::unique_ptr<UpdateService> m_updates;
     SingleWindow<WndSettings> m_settingsWindow;
     SingleWindow<clWndAbout> m_about;
     std::unique_ptr<GenerationRoad> m_road;

@@ -1,0 +1,35 @@
+// The one place that knows every family of section generators: the page asks the
+// registry by name and includes none of them.
+
+#include "page/fileinclude.h"
+#include "page/freetext.h"
+#include "page/sectionregistry.h"
+#include "sections/attributesection.h"
+#include "sections/badgesection.h"
+#include "sections/calendarsections.h"
+#include "sections/distributionsections.h"
+#include "sections/findgrids.h"
+#include "sections/intervalsection.h"
+#include "sections/milestones.h"
+#include "sections/placeddays.h"
+#include "sections/timesections.h"
+
+const SectionRegistry& SectionRegistry::standard()
+{
+    static const SectionRegistry registry = [] {
+        SectionRegistry r;
+        Page::registerFreeTextSections(r);
+        Page::registerFileIncludeSection(r);
+        Sections::registerTimeSections(r);
+        Sections::registerMilestoneSection(r);
+        Sections::registerDistributionSections(r);
+        Sections::registerCalendarSections(r);
+        Sections::registerAttributeSection(r);
+        Sections::registerPlacedDaysSection(r);
+        Sections::registerBadgeSection(r);
+        Sections::registerFindGrids(r);
+        Sections::registerIntervalSection(r);
+        return r;
+    }();
+    return registry;
+}

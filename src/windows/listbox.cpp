@@ -1,0 +1,184 @@
+#include "windows/listbox.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QHeaderView>
+
+ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header()->setSectionsMovable(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setStretchLastSection(false);
+    header()->setSortIndicatorShown(false);
+    header()->setSectionsClickable(false);
+    setHasHeading(false);
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (!m_quiet && m_checkColumn && column == 0)
+            emit cellAction(indexOfTopLevelItem(item), 0);
+    });
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { emit selectionChanged(selectedRow()); });
+}
+
+void ListBox::setColumnWidths(const QString& spec)
+{
+    m_widthSpec = spec;
+    applyColumnWidths();
+}
+
+void ListBox::setHasHeading(bool on)
+{
+    setHeaderHidden(!on);
+}
+
+void ListBox::setDragReorder(bool on)
+{
+    setDragEnabled(on);
+    setAcceptDrops(on);
+    setDropIndicatorShown(on);
+    setDragDropMode(on ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+}
+
+void ListBox::applyColumnWidths()
+{
+    const QStringList parts = m_widthSpec.split(u',', Qt::SkipEmptyParts);
+    const int available = viewport()->width();
+    int fixed = 0;
+    int shares = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        const QString part = c < parts.size() ? parts.at(c).trimmed() : QStringLiteral("*");
+        if (part == u'*')
+            ++shares;
+        else
+            fixed += part.toInt();
+    }
+    const int share = shares > 0 ? qMax(0, available - fixed) / shares : 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        const QString part = c < parts.size() ? parts.at(c).trimmed() : QStringLiteral("*");
+        setColumnWidth(c, part == u'*' ? share : part.toInt());
+    }
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    applyColumnWidths();
+}
+
+int ListBox::addRow(const QStringList& cells)
+{
+    m_quiet = true;
+    auto* item = new QTreeWidgetItem(cells);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (dragDropMode() == QAbstractItemView::InternalMove)
+        flags |= Qt::ItemIsDragEnabled;
+    if (m_checkColumn) {
+        flags |= Qt::ItemIsUserCheckable;
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    item->setFlags(flags);
+    addTopLevelItem(item);
+    m_quiet = false;
+    return topLevelItemCount() - 1;
+}
+
+void ListBox::removeAllRows()
+{
+    m_quiet = true;
+    clear();
+    m_quiet = false;
+}
+
+QVariant ListBox::cellTag(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->data(column, Qt::UserRole) : QVariant();
+}
+
+void ListBox::setCellTag(int row, int column, const QVariant& tag)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        m_quiet = true;
+        item->setData(column, Qt::UserRole, tag);
+        m_quiet = false;
+    }
+}
+
+bool ListBox::cellCheck(int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item && item->checkState(0) == Qt::Checked;
+}
+
+void ListBox::setCellCheck(int row, bool checked)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        m_quiet = true;
+        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        m_quiet = false;
+    }
+}
+
+int ListBox::selectedRow() const
+{
+    const QList<QTreeWidgetItem*> chosen = selectedItems();
+    return chosen.isEmpty() ? -1 : indexOfTopLevelItem(chosen.first());
+}
+
+void ListBox::selectRow(int row)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        setCurrentItem(item);
+    else
+        clearSelection();
+}
+
+void ListBox::setRowBackground(int row, const QColor& colour)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        m_quiet = true;
+        for (int c = 0; c < columnCount(); ++c)
+            item->setBackground(c, colour.isValid() ? QBrush(colour) : QBrush());
+        m_quiet = false;
+    }
+}
+
+bool ListBox::requestMove(int from, int to)
+{
+    if (refuseMove && refuseMove(from, to)) {
+        QApplication::beep();
+        return false;
+    }
+    if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
+        return false;
+    m_quiet = true;
+    QTreeWidgetItem* item = takeTopLevelItem(from);
+    insertTopLevelItem(to, item);
+    m_quiet = false;
+    setCurrentItem(item);
+    emit rowMoved(from, to);
+    return true;
+}
+
+void ListBox::dropEvent(QDropEvent* event)
+{
+    // The move is made here, row by row, so that nothing lands inside another row.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (event->source() != this)
+        return;
+    const int from = selectedRow();
+    const QModelIndex at = indexAt(event->position().toPoint());
+    int to = at.isValid() ? at.row() : rowCount() - 1;
+    if (at.isValid() && dropIndicatorPosition() == QAbstractItemView::BelowItem)
+        ++to;
+    // The row taken out before it is put back shifts the places below it by one.
+    if (from >= 0 && to > from)
+        --to;
+    requestMove(from, qBound(0, to, rowCount() - 1));
+}
