@@ -1,5 +1,6 @@
 #include "analysis/analyzer.h"
 
+#include "analysis/mostdistinct.h"
 #include "analysis/passutil.h"
 #include "model/cacheledger.h"
 #include "settings/settings.h"
@@ -307,6 +308,16 @@ void FindOldestNewestCache(StatisticsData& data, const Settings& settings, const
     }
 }
 
+bool HasOldestCache(const StatisticsData& data)
+{
+    return data.DateOldestCache.isValid() && data.DateOldestCache != kFutureSentinel;
+}
+
+bool HasNewestCache(const StatisticsData& data)
+{
+    return data.DateNewestCache.isValid() && data.DateNewestCache != kPastSentinel;
+}
+
 void CountVirtualFinds(StatisticsData& data)
 {
     data.CountVirtuals = 0;
@@ -339,6 +350,7 @@ void AnalyzeStatistics(StatisticsData& data, Settings& settings, AppState& app, 
     CountFindsPerDate(data, today);
     WalkCalendar(data, today);
     SortFinds(data);
+    GroupFindsByDay(data);
     RankOwners(data);
     CountDaysTotal(data, today);
     FindOldestNewestCache(data, settings, today);

@@ -19,6 +19,11 @@ namespace Analysis {
 // The special-cache page refills its finds list afterwards.
 void AnalyzeStatistics(StatisticsData& data, Settings& settings, AppState& app, const QDate& today);
 
+// Whether the oldest (newest) cache was found among the finds, or no find qualified and
+// DateOldestCache (DateNewestCache) still holds its preset.
+bool HasOldestCache(const StatisticsData& data);
+bool HasNewestCache(const StatisticsData& data);
+
 // The steps of AnalyzeStatistics, in its order.
 void CountFindsPerDate(StatisticsData& data, const QDate& today);
 void WalkCalendar(StatisticsData& data, const QDate& today);

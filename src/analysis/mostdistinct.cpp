@@ -11,46 +11,64 @@ namespace Analysis {
 
 namespace {
 
-// The finds of each calendar day, in ascending find index, gathered once (a
-// counting sort by day) so that examining a day costs only its own finds.
+// The finds of each calendar day: the grouping of the analysis when it matches the
+// finds, else one made for this walk.
 class FindsByDay {
 public:
     explicit FindsByDay(const StatisticsData& data)
         : m_firstDay(QDate(kFirstCalendarYear, 1, 1).toJulianDay())
     {
-        const qint64 days = calendarEnd(data).toJulianDay() - m_firstDay + 1;
+        if (data.DayFindsOf == qint64(data.CountFounds)
+            && data.DayFindsStart.size() == size_t(calendarEnd(data).toJulianDay() - m_firstDay + 2)) {
+            m_start = &data.DayFindsStart;
+            m_finds = &data.DayFinds;
+        } else {
+            group(data, m_ownStart, m_ownFinds);
+            m_start = &m_ownStart;
+            m_finds = &m_ownFinds;
+        }
+    }
+
+    // A counting sort of the finds by day, in ascending find index.
+    static void group(const StatisticsData& data, std::vector<quint32>& start, std::vector<quint32>& finds)
+    {
+        const qint64 firstDay = QDate(kFirstCalendarYear, 1, 1).toJulianDay();
+        const qint64 days = calendarEnd(data).toJulianDay() - firstDay + 1;
         std::vector<qint64> dayOf(data.CountFounds, -1);
-        m_start.assign(size_t(days) + 1, 0);
+        start.assign(size_t(days) + 1, 0);
         for (quint32 i = 0; i < data.CountFounds; ++i) {
             const QDate date = parseIsoDate(data.ArrayFoundDate.at(qsizetype(i)));
-            const qint64 day = date.isValid() ? date.toJulianDay() - m_firstDay : -1;
+            const qint64 day = date.isValid() ? date.toJulianDay() - firstDay : -1;
             if (day < 0 || day >= days)
                 continue;
             dayOf[i] = day;
-            ++m_start[size_t(day) + 1];
+            ++start[size_t(day) + 1];
         }
-        for (size_t k = 1; k < m_start.size(); ++k)
-            m_start[k] += m_start[k - 1];
-        m_finds.resize(m_start.back());
-        std::vector<quint32> next(m_start.begin(), m_start.end() - 1);
+        for (size_t k = 1; k < start.size(); ++k)
+            start[k] += start[k - 1];
+        finds.resize(start.back());
+        std::vector<quint32> next(start.begin(), start.end() - 1);
         for (quint32 i = 0; i < data.CountFounds; ++i) {
             if (dayOf[i] >= 0)
-                m_finds[next[size_t(dayOf[i])]++] = i;
+                finds[next[size_t(dayOf[i])]++] = i;
         }
     }
+
     std::span<const quint32> finds(const QDate& date) const
     {
         const qint64 day = date.toJulianDay() - m_firstDay;
-        if (day < 0 || size_t(day) + 1 >= m_start.size())
+        if (day < 0 || size_t(day) + 1 >= m_start->size())
             return {};
-        return std::span<const quint32>(m_finds).subspan(m_start[size_t(day)],
-                                                          m_start[size_t(day) + 1] - m_start[size_t(day)]);
+        return std::span<const quint32>(*m_finds).subspan((*m_start)[size_t(day)],
+                                                           (*m_start)[size_t(day) + 1] - (*m_start)[size_t(day)]);
     }
 
 private:
     qint64 m_firstDay;
-    std::vector<quint32> m_start; // first position of each day in m_finds, one past the end last
-    std::vector<quint32> m_finds;
+    const std::vector<quint32>* m_start = nullptr; // first position of each day, one past the end last
+    const std::vector<quint32>* m_finds = nullptr;
+    std::vector<quint32> m_ownStart;
+    std::vector<quint32> m_ownFinds;
 };
 
 // Visits every day of the calendar whose number of finds (all finds, no filter)
@@ -102,6 +120,12 @@ QVector<QString> mostDistinctTexts(StatisticsData& data, const Settings& setting
 }
 
 } // namespace
+
+void GroupFindsByDay(StatisticsData& data)
+{
+    FindsByDay::group(data, data.DayFindsStart, data.DayFinds);
+    data.DayFindsOf = data.CountFounds;
+}
 
 std::array<bool, kCacheTypeCount> Calc_MostCacheTypes(StatisticsData& data)
 {

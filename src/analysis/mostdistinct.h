@@ -12,6 +12,10 @@ class Settings;
 
 namespace Analysis {
 
+// Groups the finds by calendar day for the walks below (DayFindsStart, DayFinds);
+// the analysis runs it once per import, after the finds are sorted.
+void GroupFindsByDay(StatisticsData& data);
+
 // Sets CountMostCacheTypes and DateMostCacheTypes; returns the types of that day
 // (index = type code). Every find counts, virtual and locationless ones included.
 std::array<bool, kCacheTypeCount> Calc_MostCacheTypes(StatisticsData& data);

@@ -199,6 +199,25 @@ quint32 GetCountDistanceBetween(const StatisticsData& data, const Settings& sett
     return count;
 }
 
+DistanceBands GetDistanceBands(const StatisticsData& data, const Settings& settings)
+{
+    const SectionFilter filter(settings, 14);
+    DistanceBands bands;
+    for (quint32 i = 0; i < data.CountFounds; ++i) {
+        const double distance = data.ArrayFoundDistance.value(qsizetype(i), -1.0);
+        if (distance == -1.0 || !filter.accepts(data, i))
+            continue;
+        bands.sum += distance;
+        ++bands.counted;
+        // The first upper bound above the distance names the band.
+        const auto upper = std::upper_bound(kDistanceBounds.begin() + 1, kDistanceBounds.end(), distance,
+                                            [](double d, quint32 bound) { return d < double(bound); });
+        if (distance >= 0.0 && upper != kDistanceBounds.end())
+            ++bands.counts[size_t(upper - kDistanceBounds.begin())];
+    }
+    return bands;
+}
+
 void Calc_DiffTerrMatrix(StatisticsData& data, const Settings& settings)
 {
     const SectionFilter filter(settings, 8);

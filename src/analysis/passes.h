@@ -7,6 +7,8 @@
 #include "model/appstate.h"
 #include "model/statisticsdata.h"
 
+#include <array>
+
 class Settings;
 
 namespace Analysis {
@@ -31,6 +33,17 @@ quint32 GetCountDistanceBetween(const StatisticsData& data, const Settings& sett
 // The finds of every cache type in find order and the points of every type, each
 // rounded like the total of one type, in one pass over the finds.
 void Calc_TypeFinds(StatisticsData& data);
+
+// The distance bands of section 14: band k (1..13) holds bound[k-1] <= d < bound[k].
+inline constexpr std::array<quint32, 14> kDistanceBounds{0,   10,   20,   30,   40,    50,    100,
+                                                         200, 500, 1000, 2000, 5000, 10000, 34463};
+struct DistanceBands {
+    std::array<quint32, 14> counts{}; // counts[k] for band k; counts[0] stays 0
+    double sum = 0.0;                 // distances of the finds with a home (section-14 filter)
+    quint32 counted = 0;              // those finds
+};
+// Every band and the sum for the average, in one pass over the finds.
+DistanceBands GetDistanceBands(const StatisticsData& data, const Settings& settings);
 
 // Finds per difficulty and terrain code with row and column totals (section-8 filter).
 void Calc_DiffTerrMatrix(StatisticsData& data, const Settings& settings);

@@ -18,6 +18,8 @@ void ClearArraysAndVariables(StatisticsData& data, AppState& app)
 {
     data.GPX_ImportCalculated = false;
     data.LogDatesCorrected = false;
+    data.DayFindsOf = -1; // the grouping by day belongs to the previous import
+
     data.CachingPoints = 0.0;
 
     data.CountCaches = 0;

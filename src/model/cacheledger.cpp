@@ -268,8 +268,9 @@ QString Get_Owner_URL(const StatisticsData& data, quint32 ownerIndex)
     const QString& id = data.ArrayOwnersID[ownerIndex];
     if (fromTerraCaching(data))
         return QString::fromLatin1(kTerraCachingWeb) + QStringLiteral("/profile.cgi?ID=") + encoded(id);
-    if (leadingNumber(id) > 0)
-        return QString::fromLatin1(kGeocachingWeb) + QStringLiteral("/profile/?id=") + encoded(id);
+    // The id as its number: whatever follows the digits in the file stays out of the address.
+    if (const double number = std::floor(leadingNumber(id)); number > 0)
+        return QString::fromLatin1(kGeocachingWeb) + QStringLiteral("/profile/?id=") + numberText(number, 0);
     // The stored name keeps the entities of the file ("Tom &amp; Jerry"); the
     // profile is addressed by the name itself.
     return QString::fromLatin1(kGeocachingWeb) + QStringLiteral("/profile/?u=")

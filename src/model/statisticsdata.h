@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <vector>
 
 constexpr int kCacheTypeCount = 17;   // type codes 0..16
 constexpr int kContainerCount = 8;    // container codes 0..7
@@ -138,6 +139,13 @@ struct StatisticsData {
     quint64 NotesTotalLength = 0;
     quint64 NotesTotalWords = 0;
     quint32 CountLogsEdited = 0;
+
+    // The finds of every calendar day, grouped once per analysis: the finds of day d
+    // (days from 2000-01-01) are DayFinds[DayFindsStart[d] .. DayFindsStart[d + 1]),
+    // in find order. DayFindsOf is the CountFounds they were grouped for.
+    std::vector<quint32> DayFindsStart;
+    std::vector<quint32> DayFinds;
+    qint64 DayFindsOf = -1;
 
     // E. Tables built when the window opens.
     QVector<QString> CountryWorldShort;

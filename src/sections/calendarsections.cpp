@@ -140,7 +140,7 @@ public:
                                  + QStringLiteral("; text-align: center;'>"));
         m_page.LanguageQueryPlural(QStringLiteral("Sec26Footer"));
         m_page.LanguageReplace({
-            {QStringLiteral("NICKNAME"), Tools::Conv_StringToHTML(m_page.app.GCNickname, true)},
+            m_page.nicknameValue(),
             {QStringLiteral("COUNT"), countText(monthsWithFinds)},
             {QStringLiteral("TOTAL"), countText(possible)},
             {QStringLiteral("PERCENT"), percentText(monthsWithFinds, possible, true)},

@@ -2,6 +2,7 @@
 
 #include "model/appstate.h"
 #include "model/calendar.h"
+#include "model/statisticsdata.h"
 #include "model/text.h"
 #include "model/tools.h"
 #include "page/pagecontext.h"
@@ -31,6 +32,16 @@ QString tenthsText(double value)
     return numberText(double(tenths) / 10.0, 1);
 }
 
+QString hundredthsText(double value)
+{
+    const qint64 hundredths = roundHalfAway(value * 100.0);
+    if (hundredths % 100 == 0)
+        return countText(hundredths / 100);
+    if (hundredths % 10 == 0)
+        return numberText(double(hundredths) / 100.0, 1);
+    return numberText(double(hundredths) / 100.0, 2);
+}
+
 QString averageText(double part, double divisor)
 {
     if (part == 0.0)
@@ -50,6 +61,18 @@ QString percentTitle(qint64 count, qint64 whole)
 QString percentText(qint64 part, qint64 whole, bool withSign)
 {
     return Tools::Conv_NumbersToPercent(part, whole, withSign);
+}
+
+QString virtualsNoteLine(PageContext& page)
+{
+    const quint32 virtuals = page.data.CountVirtuals;
+    if (virtuals == 1) {
+        page.LanguageQuery(QStringLiteral("NoteNoVirtuals1"));
+    } else {
+        page.LanguageQuery(QStringLiteral("NoteNoVirtuals2"));
+        page.LanguageReplace({{QStringLiteral("COUNT"), countText(virtuals)}});
+    }
+    return noteLine(page.LanguageBuffer());
 }
 
 quint32 yearValue(const YearTable<quint32>& table, qint64 yearIndex, int column)
@@ -285,6 +308,17 @@ QString horizontalBarLine(const PageContext& page, bool images, const QString& h
                           const QString& colour, qint64 width)
 {
     return horizontalBarLine(page, images, hint, colour, countText(width));
+}
+
+BarRow BarRow::scaled(const QString& name, qint64 count, qint64 whole, bool best, double scale)
+{
+    BarRow row;
+    row.name = name;
+    row.best = best;
+    row.count = count;
+    row.whole = whole;
+    row.barWidth = Sections::barWidth(count, scale);
+    return row;
 }
 
 void writeBarRow(PageContext& page, const TableColors& colors, bool images, const BarRow& row)

@@ -22,6 +22,9 @@ QString roundedText(double value);
 // The value rounded to tenths, Round(value x 10) / 10, in its shortest form:
 // "57" for a whole value, "2.3" otherwise.
 QString tenthsText(double value);
+// The value rounded to hundredths, Round(value x 100) / 100, in its shortest form:
+// "1.4", "2.35", "3".
+QString hundredthsText(double value);
 // An average of the side tables, part / divisor in tenths. Nothing to average gives
 // "0"; a divisor of zero or less (a span of no days) gives the no-value form "-".
 QString averageText(double part, double divisor);
@@ -30,6 +33,9 @@ QString averageText(double part, double divisor);
 QString percentTitle(qint64 count, qint64 whole);
 // The share text of the tables, at most four characters, "%" appended on request.
 QString percentText(qint64 part, qint64 whole, bool withSign);
+// The note on the virtual finds that a section leaves out: "NoteNoVirtuals1" for one,
+// else "NoteNoVirtuals2" with the number (0 included), as a note line.
+QString virtualsNoteLine(PageContext& page);
 
 // The value at a year index of a calendar table; 0 outside the table, so a range
 // that reaches before 2000 or past the table's last year reads empty years.
@@ -151,6 +157,9 @@ struct BarRow {
     qint64 points = 0;
     qint64 barWidth = 0;
     QString fixedBarWidth{}; // when set, the bar length written instead of barWidth
+
+    // A row of `count` finds of `whole`, its bar Round(count x scale) pixels long.
+    static BarRow scaled(const QString& name, qint64 count, qint64 whole, bool best, double scale);
 };
 // Writes the row as five lines (six with points).
 void writeBarRow(PageContext& page, const TableColors& colors, bool images, const BarRow& row);

@@ -122,7 +122,7 @@ void writeDayMatrix(PageContext& page, const DayMatrixSpec& spec, const DayMatri
                            + QStringLiteral("; color: #") + colors.entryText + QStringLiteral("; text-align: center;'>"));
     page.LanguageQueryPlural(spec.footerKey);
     page.LanguageReplace({
-        {QStringLiteral("NICKNAME"), Tools::Conv_StringToHTML(page.app.GCNickname, true)},
+        page.nicknameValue(),
         {QStringLiteral("COUNT"), countText(daysWithCounts)},
         {QStringLiteral("PERCENT"), percentText(daysWithCounts, kPossibleDays, true)},
     });

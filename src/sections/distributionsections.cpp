@@ -32,13 +32,7 @@ std::array<qint64, 2> writeWeekdayContainerRows(PageContext& page, const TableCo
     std::array<qint64, 2> sums{0, 0};
     for (int i = 1; i <= 7; ++i) {
         const qint64 n = counts[i];
-        BarRow row;
-        row.name = listField(names, i);
-        row.best = n == best;
-        row.count = n;
-        row.whole = page.data.CountFounds;
-        row.barWidth = barWidth(n, scale);
-        writeBarRow(page, colors, images, row);
+        writeBarRow(page, colors, images, BarRow::scaled(listField(names, i), n, page.data.CountFounds, n == best, scale));
         sums[i <= firstGroupEnd ? 0 : 1] += n;
         page.yield();
     }
@@ -180,14 +174,9 @@ public:
 private:
     BarRow row(const QString& name, qint64 count, bool best, qint64 points, double scale) const
     {
-        BarRow r;
-        r.name = name;
-        r.best = best;
-        r.count = count;
-        r.whole = m_page.data.CountFounds;
+        BarRow r = BarRow::scaled(name, count, m_page.data.CountFounds, best, scale);
         r.showPoints = m_showPoints;
         r.points = points;
-        r.barWidth = barWidth(count, scale);
         return r;
     }
 
@@ -272,8 +261,178 @@ void Section06_CacheType(PageContext& page)
     CacheTypeTable(page).write();
 }
 
+namespace {
+
+constexpr int kMatrixSection = 8;
+
+// The largest of 1 and the rating totals of indexes 2 to 10 in one direction.
+quint32 bestRatingTotal(const StatisticsData& data, bool difficulty)
+{
+    quint32 best = 1;
+    for (size_t i = 2; i <= 10; ++i)
+        best = std::max(best, difficulty ? data.ArrayDiffTerrCount[i][0] : data.ArrayDiffTerrCount[0][i]);
+    return best;
+}
+
+void setBestRatingTotals(StatisticsData& data)
+{
+    data.CountBestDifficulty = bestRatingTotal(data, true);
+    data.CountBestTerrain = bestRatingTotal(data, false);
+}
+
+// A rating index as the rating it stands for: "1", "1.5", ... "5".
+QString ratingText(size_t index)
+{
+    return tenthsText(double(index) / 2.0);
+}
+
+// One table of section 7: title bar, head row, the nine ratings and the average.
+void writeRatingTable(PageContext& page, const TableColors& colors, bool images, bool difficulty)
+{
+    const StatisticsData& data = page.data;
+    const quint32 best = difficulty ? data.CountBestDifficulty : data.CountBestTerrain;
+    page.LanguageQuery(difficulty ? QStringLiteral("Sec30Header") : QStringLiteral("Sec30Header2"));
+    page.Statistic_SectionHeader(difficulty ? QStringLiteral("finds_per_difficulty") : QStringLiteral("finds_per_terrain"),
+                                 page.LanguageBuffer(), 372);
+    page.Statistic_AddLine(tableOpening(372, true));
+    writeDistributionHead(page, colors, difficulty ? QStringLiteral("Difficulty") : QStringLiteral("Terrain"), 102,
+                          "center", 150);
+    double weighted = 0.0;
+    qint64 counted = 0;
+    const double scale = 150.0 / double(best);
+    for (size_t i = 2; i <= 10; ++i) {
+        const quint32 n = difficulty ? data.ArrayDiffTerrCount[i][0] : data.ArrayDiffTerrCount[0][i];
+        weighted += double(n) * (double(i) / 2.0);
+        counted += n;
+        BarRow row = BarRow::scaled(ratingText(i), n, data.CountFounds, n == best, scale);
+        row.centred = true;
+        writeBarRow(page, colors, images, row);
+        page.yield();
+    }
+    page.Statistic_AddLine(footerOpening(colors, 4));
+    page.LanguageQuery(difficulty ? QStringLiteral("Sec30Average") : QStringLiteral("Sec30Average2"));
+    // The mean of the finds counted above: those the matrix left out take no part.
+    const QString average = counted > 0 ? hundredthsText(weighted / double(counted)) : QStringLiteral("-");
+    page.Statistic_AddLine(QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("<b>") + average
+                           + QStringLiteral("</b></i></td></tr>"));
+}
+
+// A head or total cell of the matrix in the subtitle colours, 60 wide and centred.
+QString matrixCell(const TableColors& colors, const QString& extraStyle, const QString& text)
+{
+    return QStringLiteral("<td style='") + colors.subtitleStyle() + QStringLiteral("; font-weight: bold;") + extraStyle
+        + QStringLiteral("' width='60' align='center'>") + text + QStringLiteral("</td>");
+}
+
+// A row or column total, highlighted in the second bar colours when it is the best.
+QString matrixTotalCell(const TableColors& colors, quint32 total, quint32 best)
+{
+    const QString extra = total == best ? QStringLiteral(" background: #") + colors.barSecond
+            + QStringLiteral("; color: #") + colors.barSecondText + u';'
+                                        : QString();
+    return matrixCell(colors, extra, QStringLiteral("<i>") + countText(total) + QStringLiteral("</i>"));
+}
+
+} // namespace
+
+void Section07_DiffTerr(PageContext& page)
+{
+    setBestRatingTotals(page.data);
+    const TableColors colors(page);
+    const bool images = barsAsImages(page);
+    openSideBySide(page);
+    writeRatingTable(page, colors, images, true);
+    nextSideBySide(page);
+    writeRatingTable(page, colors, images, false);
+    page.Statistic_AddLine(u"</table>");
+    page.Statistic_AddLine(closingLine());
+}
+
+void Section08_DiffTerrMatrix(PageContext& page)
+{
+    StatisticsData& data = page.data;
+    setBestRatingTotals(data);
+    const TableColors colors(page);
+    const auto& m = data.ArrayDiffTerrCount;
+    const bool gradient = page.settings.Settings_Get_Boolean(kMatrixSection, QStringLiteral("ColorGradient"));
+    const QString subtitleBack = QStringLiteral("<td style='background: #") + colors.subtitleBack + QStringLiteral(";'>&nbsp;</td>");
+
+    page.LanguageQuery(QStringLiteral("Sec08Header"));
+    page.Statistic_SectionHeader(QStringLiteral("finds_per_dtmatrix"), page.LanguageBuffer(), 750);
+    page.Statistic_AddLine(tableOpening(750, false));
+    page.LanguageQuery(QStringLiteral("Terrain"));
+    page.Statistic_AddLine(QStringLiteral("<tr><td width='100' style='background: #") + colors.subtitleBack
+                           + QStringLiteral(";'>&nbsp;</td><td style='") + colors.subtitleStyle()
+                           + QStringLiteral("; font-weight: bold;' colspan='10' align='center'>") + page.LanguageBuffer()
+                           + QStringLiteral("</td>") + subtitleBack + QStringLiteral("</tr>"));
+    page.LanguageQuery(QStringLiteral("Difficulty"));
+    page.Statistic_AddLine(QStringLiteral("<tr><td style='") + colors.subtitleStyle()
+                           + QStringLiteral("; font-weight: bold;' rowspan='10' width='90' align='center'>")
+                           + page.LanguageBuffer() + QStringLiteral("</td>"));
+    const QString blankHead = QStringLiteral("<td style='") + colors.subtitleStyle() + QStringLiteral(";' width='60'>&nbsp;</td>");
+    page.Statistic_AddLine(blankHead);
+    for (size_t t = 2; t <= 10; ++t)
+        page.Statistic_AddLine(matrixCell(colors, QString(), ratingText(t)));
+    page.Statistic_AddLine(blankHead + QStringLiteral("</tr>"));
+
+    const double gradientScale = data.CountBestDiffTerrMatrix > 0 ? 250.0 / double(data.CountBestDiffTerrMatrix) : 0.0;
+    const double secondThreshold = double(data.CountFounds) / 10.0;
+    int filled = 0;
+    qint64 grandTotal = 0;
+    for (size_t d = 2; d <= 10; ++d) {
+        page.Statistic_AddLine(QStringLiteral("<tr>") + matrixCell(colors, QString(), ratingText(d)));
+        for (size_t t = 2; t <= 10; ++t) {
+            const quint32 n = m[d][t];
+            if (n == 0) {
+                page.Statistic_AddLine(QStringLiteral("<td style='") + colors.entryStyle()
+                                       + QStringLiteral(";' width='60' align='center'>&nbsp;</td>"));
+                continue;
+            }
+            ++filled;
+            QString back, text;
+            if (gradient) {
+                const quint16 position = quint16(roundHalfAway(double(n) * gradientScale));
+                back = colors.gradientBack(250, position);
+                text = colors.gradientText(250, position);
+            } else if (n == data.CountBestDiffTerrMatrix) {
+                back = colors.barFirst;
+                text = colors.barFirstText;
+            } else if (double(n) >= secondThreshold) {
+                back = colors.barSecond;
+                text = colors.barSecondText;
+            } else {
+                back = colors.barDefault;
+                text = colors.barDefaultText;
+            }
+            page.Statistic_AddLine(QStringLiteral("<td style='background: #") + back + QStringLiteral("; color: #") + text
+                                   + QStringLiteral(";' width='60' align='center'>") + countText(n)
+                                   + QStringLiteral("</td>"));
+        }
+        page.Statistic_AddLine(matrixTotalCell(colors, m[d][0], data.CountBestDifficulty) + QStringLiteral("</tr>"));
+        grandTotal += m[d][0];
+        page.yield();
+    }
+    page.Statistic_AddLine(QStringLiteral("<tr>") + subtitleBack + subtitleBack);
+    for (size_t t = 2; t <= 10; ++t)
+        page.Statistic_AddLine(matrixTotalCell(colors, m[0][t], data.CountBestTerrain));
+    page.Statistic_AddLine(QStringLiteral("<td style='background: #") + colors.barFirst + QStringLiteral("; color: #")
+                           + colors.barFirstText + QStringLiteral("; font-weight: bold;' align='center'>")
+                           + countText(grandTotal) + QStringLiteral("</td></tr>"));
+
+    page.Statistic_AddLine(footerOpening(colors, 12));
+    page.LanguageQueryPlural(QStringLiteral("Sec08Footer"));
+    page.LanguageReplace({page.nicknameValue(), {QStringLiteral("COUNT"), countText(filled)},
+                          {QStringLiteral("PERCENT"), percentText(filled, 81, true)}});
+    page.Statistic_AddLine(noteLine(page.LanguageBuffer()));
+    if (!page.settings.Settings_Get_Boolean(kMatrixSection, QStringLiteral("IncludeVirtual")))
+        page.Statistic_AddLine(virtualsNoteLine(page));
+    page.Statistic_AddLine(closingLine());
+}
+
 void registerDistributionSections(SectionRegistry& registry)
 {
+    registry.add(QStringLiteral("Section07_DiffTerr"), &Section07_DiffTerr);
+    registry.add(QStringLiteral("Section08_DiffTerrMatrix"), &Section08_DiffTerrMatrix);
     registry.add(QStringLiteral("Section05_WeekdayContainer"), &Section05_WeekdayContainer);
     registry.add(QStringLiteral("Section06_CacheType"), &Section06_CacheType);
 }

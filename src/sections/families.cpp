@@ -10,8 +10,10 @@
 #include "sections/distributionsections.h"
 #include "sections/findgrids.h"
 #include "sections/intervalsection.h"
+#include "sections/listsections.h"
 #include "sections/milestones.h"
 #include "sections/placeddays.h"
+#include "sections/textstatistics.h"
 #include "sections/timesections.h"
 
 const SectionRegistry& SectionRegistry::standard()
@@ -23,6 +25,8 @@ const SectionRegistry& SectionRegistry::standard()
         Sections::registerTimeSections(r);
         Sections::registerMilestoneSection(r);
         Sections::registerDistributionSections(r);
+        Sections::registerListSections(r);
+        Sections::registerTextStatisticsSection(r);
         Sections::registerCalendarSections(r);
         Sections::registerAttributeSection(r);
         Sections::registerPlacedDaysSection(r);

@@ -137,6 +137,11 @@ QWidget* Factory::makeWidget(const Record& r, QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(alignment(r.align) | (r.multiline ? Qt::AlignTop : Qt::AlignVCenter));
         label->setWordWrap(r.multiline);
+        if (r.bold) {
+            QFont font = label->font();
+            font.setBold(true);
+            label->setFont(font);
+        }
         if (r.textColor != 0) {
             QPalette p = label->palette();
             p.setColor(QPalette::WindowText, QColor(r.textColor));
@@ -162,6 +167,9 @@ QWidget* Factory::makeWidget(const Record& r, QWidget* parent)
         list->setHasHeading(r.hasHeading);
         list->setDragReorder(r.dragReorder);
         list->setColumnWidths(QString::fromLatin1(r.columnWidths));
+        list->setColumnsResizable(r.columnsResizable);
+        if (!r.border)
+            list->setFrameShape(QFrame::NoFrame);
         return list;
     }
     case Kind::TextField: {
@@ -169,12 +177,19 @@ QWidget* Factory::makeWidget(const Record& r, QWidget* parent)
         if (r.limitText > 0)
             field->setMaxLength(r.limitText);
         field->setPlaceholderText(r.cue.resolve());
+        field->setReadOnly(r.readOnly);
         return field;
     }
     case Kind::TextArea: {
         auto* area = new QPlainTextEdit(text, parent);
         area->setTabChangesFocus(true);
-        area->setLineWrapMode(QPlainTextEdit::NoWrap);
+        area->setReadOnly(r.readOnly);
+        if (r.scrollbarHorizontal) {
+            area->setLineWrapMode(QPlainTextEdit::NoWrap);
+        } else {
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        }
         return area;
     }
     case Kind::CheckBox: {
@@ -217,6 +232,8 @@ QObject* Factory::create(const Record& r)
         widget->setEnabled(r.enabled);
         if (!r.visible)
             widget->setVisible(false);
+        if (!r.tabStop)
+            widget->setFocusPolicy(Qt::NoFocus);
         widget->setToolTip(r.help.resolve());
         if (r.textSize > 0) {
             QFont font = widget->font();

@@ -78,6 +78,7 @@ struct Record {
     // Initial state
     bool enabled = true;
     bool visible = true;
+    bool tabStop = true;     // takes the keyboard focus (Tab, or a click on a button)
     bool checked = false;    // check box, radio button; bevel button pressed
     int listIndex = -1;      // row chosen at creation; -1 none (also a row past the end)
 
@@ -87,9 +88,12 @@ struct Record {
     int textSize = 0;        // points; 0 the window's own size
     Align align = Align::Left;
     bool multiline = false;  // a label wraps its text
+    bool bold = false;
     QRgb textColor = 0;      // a label's text colour; 0 black
     bool isDefault = false;  // Enter presses this button while its page is shown
     int limitText = 0;       // most characters a text field takes; 0 no limit
+    bool readOnly = false;   // text field or area: shown, selectable, not editable
+    bool scrollbarHorizontal = true; // text area: off wraps the lines at its width
 
     // Rows of a pop-up menu; headings of a list box with a heading row
     std::vector<Text> rows = {};
@@ -97,6 +101,8 @@ struct Record {
     const char* columnWidths = ""; // "50,*": pixels, "*" an equal share of the rest
     bool hasHeading = false;
     bool dragReorder = false;
+    bool border = true;             // list box: framed
+    bool columnsResizable = false;  // list box: the user may drag the column edges
 
     int panelCount = 0;      // page panel: number of pages
     int period = 0;          // timer: milliseconds

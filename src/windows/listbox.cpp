@@ -44,6 +44,11 @@ void ListBox::setDragReorder(bool on)
     setDefaultDropAction(Qt::MoveAction);
 }
 
+void ListBox::setColumnsResizable(bool on)
+{
+    header()->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
 void ListBox::applyColumnWidths()
 {
     const QStringList parts = m_widthSpec.split(u',', Qt::SkipEmptyParts);

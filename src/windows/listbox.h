@@ -17,6 +17,8 @@ public:
     void setColumnWidths(const QString& spec);
     void setHasHeading(bool on);
     void setDragReorder(bool on);
+    // The user may drag the edges of the columns in the heading row.
+    void setColumnsResizable(bool on);
 
     int rowCount() const { return topLevelItemCount(); }
     // Appends a row with the texts of its columns; column 0 gets a check box when the

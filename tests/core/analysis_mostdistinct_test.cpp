@@ -124,3 +124,23 @@ TEST(AnalysisMostDistinct, AllFindsFilteredOut)
     EXPECT_EQ(Calc_MostCacheTypes(data), typesOf({7}));
     EXPECT_EQ(data.CountMostCacheTypes, 1u);
 }
+
+// The grouping by day made once per analysis serves every walk; finds added after it
+// are not missed, because the walk then groups them itself.
+TEST(AnalysisMostDistinct, GroupingOfTheAnalysisIsReusedOnlyWhileItFits)
+{
+    StatisticsData data;
+    addFind(data, {.date = "2015-05-01", .type = 0});
+    addFind(data, {.date = "2015-05-02", .type = 2});
+    addFind(data, {.date = "2015-05-01", .type = 3});
+    counted(data);
+    GroupFindsByDay(data);
+    EXPECT_EQ(data.DayFindsOf, 3);
+    EXPECT_EQ(Calc_MostCacheTypes(data), typesOf({0, 3}));
+
+    addFind(data, {.date = "2015-05-02", .type = 5});
+    addFind(data, {.date = "2015-05-02", .type = 6});
+    counted(data);
+    EXPECT_EQ(Calc_MostCacheTypes(data), typesOf({2, 5, 6}));
+    EXPECT_EQ(data.CountMostCacheTypes, 3u);
+}

@@ -121,7 +121,9 @@ TEST(FindLinks, OwnerWithoutPositiveIdIsAddressedByName)
         {"0", "Plain", "https://www.geocaching.com/profile/?u=Plain"},
         {"-5", "Plain", "https://www.geocaching.com/profile/?u=Plain"},
         {"PR1234", "Plain", "https://www.geocaching.com/profile/?u=Plain"},
-        {"12abc", "Plain", "https://www.geocaching.com/profile/?id=12abc"},
+        // The id is written as its number; what trails it stays out of the address.
+        {"12abc", "Plain", "https://www.geocaching.com/profile/?id=12"},
+        {"0042'><x", "Plain", "https://www.geocaching.com/profile/?id=42"},
         // Blanks, stored entities and umlauts become the name's UTF-8 bytes, percent-encoded.
         {"", "Team Blue Sky", "https://www.geocaching.com/profile/?u=Team%20Blue%20Sky"},
         {"", "Tom &amp; Jerry", "https://www.geocaching.com/profile/?u=Tom%20%26%20Jerry"},

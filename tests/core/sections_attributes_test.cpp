@@ -50,11 +50,6 @@ QStringList rowAttributes(const QString& html)
     return capturesOf(html, QStringLiteral("align='top' alt='(\\d+)'"));
 }
 
-QStringList barWidths(const QString& html)
-{
-    return capturesOf(html, QStringLiteral("width:(\\d+)px;'>&nbsp;</div></td>"));
-}
-
 } // namespace
 
 TEST(SectionAttributes, GoldenBothSides)

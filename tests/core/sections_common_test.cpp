@@ -2,6 +2,8 @@
 
 #include "page/dispatcher.h"
 #include "sections/common.h"
+#include "sections/distributionsections.h"
+#include "sections/listsections.h"
 #include "sections/milestones.h"
 #include "sections_testing.h"
 
@@ -101,4 +103,17 @@ TEST(SectionForms, BarRowsTakeAlignmentAndColourFromBest)
     EXPECT_EQ(lines[0], "<tr><td style='background: #a0a0c0; color: #000000;'>x</td>");
     EXPECT_EQ(lines[4], QStringLiteral("<img src='") + f.page.DomainPrefix()
                             + QStringLiteral("bars/h_15.php?c=4040e0' alt='0' width='450' height='15' /></td></tr>"));
+}
+
+// One filler writes the nickname: the same escaped text in every footer that names the user.
+TEST(SectionForms, NicknameIsWrittenAlikeEverywhere)
+{
+    SectionFixture f;
+    f.add({.date = QStringLiteral("2024-01-01")});
+    f.analyse(QDate(2024, 2, 1));
+    f.app().GCNickname = QStringLiteral("<b>J&uuml;rgen</b> & Co");
+    const QString written = QStringLiteral("&lt;b&gt;J&uuml;rgen&lt;/b&gt; & Co");
+    EXPECT_EQ(f.page.nicknameValue(), std::make_pair(QStringLiteral("NICKNAME"), written));
+    for (const auto& generator : {&Section08_DiffTerrMatrix, &Section13_CountryList, &Section14_Distance})
+        EXPECT_TRUE(f.write(generator).contains(QStringLiteral("<i>") + written + QStringLiteral(" ha")));
 }

@@ -33,11 +33,6 @@ void addSingle(SectionFixture& f)
     f.analyse(QDate(2024, 3, 5));
 }
 
-QStringList barWidths(const QString& html)
-{
-    return capturesOf(html, QStringLiteral("; width:(\\d+)px;'>&nbsp;</div>"));
-}
-
 QStringList barTitles(const QString& html)
 {
     return capturesOf(html, QStringLiteral("<div title='([^']*)'"));

@@ -120,6 +120,16 @@ inline QStringList panelValues(const QString& html)
     return values;
 }
 
+// The lengths of the block bars, in order.
+inline QStringList barWidths(const QString& html)
+{
+    static const QRegularExpression width(QStringLiteral("; width:(\\d+)px;'>&nbsp;</div>"));
+    QStringList values;
+    for (const auto& match : width.globalMatch(html))
+        values << match.captured(1);
+    return values;
+}
+
 // Every capture of the first group of a pattern, in order.
 inline QStringList capturesOf(const QString& html, const QString& pattern)
 {

@@ -39,6 +39,11 @@ TEST(OptionCheckBoxes, EachStoresExactlyOneKeyOfItsOwnSection)
         SCOPED_TRACE(b.control);
         auto* box = t.control<QCheckBox>(b.control);
         ASSERT_NE(box, nullptr);
+        if (!box->isEnabled()) {
+            // The traveling box is laid out hidden and disabled: never offered, never clicked.
+            EXPECT_FALSE(box->isVisibleTo(t.window.get()));
+            continue;
+        }
         // The section number in the name is the section of the key.
         const QString name = QLatin1String(b.control);
         EXPECT_EQ(name.section(u'_', 1, 1).toInt(), b.section);
@@ -53,7 +58,19 @@ TEST(OptionCheckBoxes, EachStoresExactlyOneKeyOfItsOwnSection)
         }
         ++boxes;
     }
-    EXPECT_EQ(boxes, 74 + 2 + 12) << "74 plain boxes, 2 general options, 12 switches with more to them";
+    EXPECT_EQ(boxes, 73 + 2 + 12 + 3)
+        << "74 plain boxes but the traveling one, 2 general options, 12 switches with more to them, "
+           "3 of the user-map page";
+    // Every check box of the option pages is bound: by the table, or as a country filter twin.
+    for (QCheckBox* box : t.control<QWidget>("PnlSectionControl")->findChildren<QCheckBox*>()) {
+        const QString name = box->objectName();
+        const bool twin = name.startsWith(u"Chk_10_Include") || name.startsWith(u"Chk_12_Include") ||
+                          name.startsWith(u"Chk_13_Include");
+        bool bound = false;
+        for (const MainWindow::OptionBinding& b : MainWindow::optionBindings())
+            bound = bound || name == QLatin1String(b.control);
+        EXPECT_TRUE(bound || twin) << name.toStdString();
+    }
 }
 
 TEST(OptionCheckBoxes, TwinIncludeBoxesShareSection13AndFollowEachOther)
@@ -171,8 +188,15 @@ TEST(OptionControls, DependentControlsFollowTheirSwitchAtOpenAndOnChange)
         const char* key;
         const char* dependent;
     } pairs[] = {
-        {"Chk_04_ShowIcons", 4, "ShowIcons", "Pum_4_Size"},      {"Chk_39_ShowIcons", 39, "ShowIcons", "Pum_39_Size"},
+        {"Chk_04_ShowIcons", 4, "ShowIcons", "Pum_4_Size"},
+        {"Chk_06_ShowIcons", 6, "ShowIcons", "Pum_6_Size"},
+        {"Chk_15_ShowIcons", 15, "ShowIcons", "Pum_15_Size"},
+        {"Chk_18_ShowIcons", 18, "ShowIcons", "Pum_18_Size"},
+        {"Chk_37_ShowIcons", 37, "ShowIcons", "Pum_37_Size"},
+        {"Chk_39_ShowIcons", 39, "ShowIcons", "Pum_39_Size"},
         {"Chk_18_LimitList", 18, "LimitList", "Edf_18_LimitEntrys"},
+        {"Chk_18_LimitOwnLists", 18, "LimitOwnLists", "Edf_18_LimitOwnEntrys"},
+        {"Chk_19_UseOwnGoogleAPIKey", 19, "UseOwnGoogleAPIKey", "Edf_19_GoogleAPIKey"},
         {"Chk_22_SortList", 22, "SortList", "Pum_22_Sort"},
     };
     for (const auto& p : pairs) {
@@ -185,8 +209,17 @@ TEST(OptionControls, DependentControlsFollowTheirSwitchAtOpenAndOnChange)
             EXPECT_EQ(dependent->isEnabled(), on);
             box->click();
             EXPECT_EQ(dependent->isEnabled(), !on);
+            EXPECT_EQ(t.settings().Settings_Get_Boolean(p.section, QLatin1String(p.key)), !on);
         }
     }
+    // Switching the own map key off keeps the key, in the field and in the setting.
+    MainWindowUnderTest key([](Settings& s) {
+        s.Settings_Set_Boolean(19, QStringLiteral("UseOwnGoogleAPIKey"), true);
+        s.Settings_Set_String(19, QStringLiteral("GoogleAPIKey"), QStringLiteral("my-key"));
+    });
+    key.control<QCheckBox>("Chk_19_UseOwnGoogleAPIKey")->click();
+    EXPECT_EQ(key.control<QLineEdit>("Edf_19_GoogleAPIKey")->text(), QStringLiteral("my-key"));
+    EXPECT_EQ(stored(key.settings(), 19, "GoogleAPIKey"), "my-key");
     // The size pop-up keeps its row and its setting while switched off.
     MainWindowUnderTest t([](Settings& s) { s.Settings_Set_Integer(39, QStringLiteral("IconSize"), 1); });
     t.control<QCheckBox>("Chk_39_ShowIcons")->click();

@@ -1,5 +1,5 @@
-// The main window as the user sees it: page 1, page 2 with each option page this
-// window builds, and the window enlarged. Every caption fits its control and no two
+// The main window as the user sees it: page 1, page 2 with each option page, page 3,
+// and the window enlarged. Every caption fits its control and no two
 // visible controls overlap. With CACHELEDGER_SCREENSHOT_DIR set, the pictures are kept.
 
 #include "shell_harness.h"
@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,11 @@ void expectCaptionsFit(QWidget* window, const char* where)
         EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 16, g->width()) << g->objectName().toStdString();
     }
     for (QComboBox* c : window->findChildren<QComboBox*>()) {
-        if (!c->isVisible() || c->currentText().isEmpty())
+        if (!c->isVisible())
             continue;
-        EXPECT_LE(c->fontMetrics().horizontalAdvance(c->currentText()) + 24, c->width())
-            << c->objectName().toStdString();
+        for (int row = 0; row < c->count(); ++row)
+            EXPECT_LE(c->fontMetrics().horizontalAdvance(c->itemText(row)) + 24, c->width())
+                << c->objectName().toStdString() << " row " << row;
     }
     EXPECT_GT(looked, 3);
     // Controls in one container do not cover each other (separator lines mark edges).
@@ -74,6 +76,9 @@ void expectCaptionsFit(QWidget* window, const char* where)
                 && !w->objectName().startsWith(u"qt_") && !w->objectName().startsWith(u"page")
                 && !w->objectName().startsWith(u"Separator"))
                 visible.append(w);
+        for (QWidget* child : visible)
+            EXPECT_TRUE(parent->rect().contains(child->geometry()))
+                << child->objectName().toStdString() << " lies outside its container";
         for (int i = 0; i < visible.size(); ++i)
             for (int j = i + 1; j < visible.size(); ++j)
                 EXPECT_FALSE(visible[i]->geometry().intersects(visible[j]->geometry()))
@@ -99,17 +104,32 @@ TEST(MainWindowScreens, EveryPageShowsWholeCaptions)
     settle();
     keep(w, QStringLiteral("main-page2"));
     expectCaptionsFit(w, "page 2");
-    // Each option page that has controls of its own, chosen through the list.
-    for (int row = 0; row < list->rowCount(); ++row) {
-        list->selectRow(row);
-        const int page = options->value();
-        if (page == 0 || options->page(page)->findChildren<QWidget*>().isEmpty())
-            continue;
-        settle();
-        const QString name = QStringLiteral("main-options-%1").arg(page, 2, 10, QChar(u'0'));
-        keep(w, name);
-        expectCaptionsFit(w, name.toLatin1().constData());
+    // Each option page, chosen through the list, with either file version for the attribute
+    // section; the retired page 8 (value 7) never comes up.
+    QSet<int> shown{options->value()};
+    for (const QString& version : {QStringLiteral("1.0.1"), QStringLiteral("1.0")}) {
+        w->data().GPX_FileVersion = version;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            list->selectRow(-1);
+            list->selectRow(row);
+            const int page = options->value();
+            EXPECT_NE(page, 7) << "section " << list->cellTag(row, 0).toInt();
+            if (shown.contains(page))
+                continue;
+            shown.insert(page);
+            settle();
+            const QString name = QStringLiteral("main-options-%1").arg(page, 2, 10, QChar(u'0'));
+            keep(w, name);
+            expectCaptionsFit(w, name.toLatin1().constData());
+        }
     }
+    EXPECT_EQ(shown.size(), 36) << "every option page but the retired one";
+
+    main->setValue(2);
+    settle();
+    keep(w, QStringLiteral("main-page3"));
+    expectCaptionsFit(w, "page 3");
+    main->setValue(1);
 
     w->resize(w->width() + 100, w->height() + 100);
     list->selectRow(list->rowCount() - 1);
@@ -178,6 +198,37 @@ TEST(MainWindowGeometry, ControlsFollowTheirAnchorsWhenTheWindowGrows)
         {"LbxHomePosition", {24, 36, 294, 64}},
         {"GroupBox6", {350, 14, 400, 94}},
         {"Chk_00_UnitPlural", {358, 316, 380, 20}},
+        // The later option pages: lists and text areas stretch, buttons keep to their edges,
+        // group boxes widen while their boxes keep size and place.
+        {"LbxSpecialCacheSelect", {284, 286, 466, 198}},
+        {"BtnSpecialListDel", {290, 496, 160, 22}},
+        {"BtnSpecialListAdd", {290, 534, 160, 22}},
+        {"BtnEditSpecialList", {588, 496, 160, 22}},
+        {"Chk_18_LimitList", {284, 38, 285, 22}},
+        {"GroupBox12", {284, 128, 466, 84}},
+        {"Chk_10_IncludeLocationless", {304, 182, 334, 22}},
+        {"GroupBox15", {284, 98, 466, 84}},
+        {"GroupBox17", {284, 252, 466, 296}},
+        {"LbxTextSection", {297, 281, 444, 258}},
+        {"Chk_15_ShowDistance", {284, 38, 286, 22}},
+        {"Edf_25_Text", {284, 38, 466, 494}},
+        {"StaticText20", {284, 536, 466, 34}},
+        {"Edf_34_Text1", {284, 38, 466, 494}},
+        {"StaticText511", {284, 536, 466, 34}},
+        {"Stt_33_FileName", {492, 42, 249, 24}},
+        {"Label1", {292, 212, 449, 84}},
+        {"Chk_33_AnalyzeContent", {284, 78, 459, 22}},
+        {"LbxSpecialCountries", {284, 42, 466, 152}},
+        {"Chk_09_TwoTables", {284, 68, 459, 22}},
+        {"StaticText46", {284, 236, 466, 32}},
+        {"Grp_19_MapEntry", {284, 146, 366, 210}},
+        {"StaticText35", {294, 174, 92, 22}},
+        // Page 3, and the link label on the bottom row of page 1.
+        {"LbxSpecialCache", {16, 38, 738, 380}},
+        {"StaticText25", {20, 424, 300, 22}},
+        {"EdfSpecialLog", {16, 448, 738, 128}},
+        {"BtnFilters", {580, 6, 80, 24}},
+        {"SttLinkWebpage", {16, 562, 315, 24}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(at(c.control), c.rect) << c.control;

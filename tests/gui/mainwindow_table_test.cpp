@@ -13,8 +13,10 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QWidget>
 
@@ -58,6 +60,18 @@ TEST(ControlTable, EveryRecordMakesOneNamedControlWithItsTexts)
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), r.text.resolve());
+            EXPECT_EQ(label->font().bold(), r.bold);
+        }
+        if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
+            EXPECT_EQ(area->isReadOnly(), r.readOnly);
+            EXPECT_EQ(area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, r.scrollbarHorizontal);
+        }
+        if (auto* list = qobject_cast<ListBox*>(widget)) {
+            EXPECT_EQ(list->frameShape() != QFrame::NoFrame, r.border);
+            EXPECT_EQ(list->header()->sectionResizeMode(0) == QHeaderView::Interactive, r.columnsResizable);
+        }
+        if (!r.tabStop) {
+            EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
         }
         if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             EXPECT_EQ(box->title(), r.text.resolve());
@@ -117,16 +131,16 @@ TEST(ControlTable, BoundControlsAreOfTheKindTheirBindingServes)
     factory.createAll(MainWindow::allControlRecords());
     int found = 0;
     for (const MainWindow::OptionBinding& b : MainWindow::optionBindings()) {
-        QObject* c = factory.find(QLatin1String(b.control));
-        if (!c)
-            continue; // laid out with a later table
-        ++found;
         SCOPED_TRACE(b.control);
+        QObject* c = factory.find(QLatin1String(b.control));
+        ASSERT_NE(c, nullptr) << "every bound control is laid out";
+        ++found;
         switch (b.kind) {
         case MainWindow::BindingKind::Check:
             EXPECT_NE(qobject_cast<QCheckBox*>(c), nullptr);
             break;
         case MainWindow::BindingKind::Number:
+        case MainWindow::BindingKind::Text:
             EXPECT_NE(qobject_cast<QLineEdit*>(c), nullptr);
             break;
         case MainWindow::BindingKind::RowIndex:
@@ -145,5 +159,5 @@ TEST(ControlTable, BoundControlsAreOfTheKindTheirBindingServes)
             EXPECT_NE(factory.find(QLatin1String(b.enables)), nullptr) << "the dependent is laid out with its switch";
         }
     }
-    EXPECT_GE(found, 15) << "the bound controls of the first 60";
+    EXPECT_EQ(found, qsizetype(MainWindow::optionBindings().size()));
 }

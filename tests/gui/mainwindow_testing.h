@@ -45,6 +45,7 @@ inline std::vector<Controls::Record> tableWithStandIns()
             r.kind = Kind::CheckBox;
             break;
         case MainWindow::BindingKind::Number:
+        case MainWindow::BindingKind::Text:
             r.kind = Kind::TextField;
             break;
         case MainWindow::BindingKind::RowIndex:

@@ -47,6 +47,11 @@ OptionBinding freeText(const char* control, int section)
     return {.control = control, .kind = K::FreeText, .section = section, .key = "Text"};
 }
 
+OptionBinding text(const char* control, int section, const char* key)
+{
+    return {.control = control, .kind = K::Text, .section = section, .key = key};
+}
+
 std::vector<OptionBinding> makeBindings()
 {
     return {
@@ -99,6 +104,8 @@ std::vector<OptionBinding> makeBindings()
         check("Chk_18_ShowFlags", 18, "ShowFlags"),
         check("Chk_18_ShowCentroid", 18, "ShowCentroid"),
         check("Chk_18_ShowDistances", 18, "ShowDistances"),
+        check("Chk_19_IncludeVirtual", 19, "IncludeVirtual"),
+        check("Chk_19_IncludeLocationless", 19, "IncludeLocationless"),
         check("Chk_22_MapFirst", 22, "ShowMapFirst"),
         check("Chk_22_ShowEmptyStates", 22, "ShowMissingStates"),
         check("Chk_22_ShowFlags", 22, "ShowFlags"),
@@ -168,6 +175,8 @@ std::vector<OptionBinding> makeBindings()
         number("Edf_18_LimitEntrys", 18, "LimitEntrys", 2, 99),
         check("Chk_18_LimitOwnLists", 18, "LimitOwnLists", "Edf_18_LimitOwnEntrys"),
         number("Edf_18_LimitOwnEntrys", 18, "LimitOwnEntrys", 2, 99),
+        check("Chk_19_UseOwnGoogleAPIKey", 19, "UseOwnGoogleAPIKey", "Edf_19_GoogleAPIKey"),
+        text("Edf_19_GoogleAPIKey", 19, "GoogleAPIKey"),
         check("Chk_22_SortList", 22, "SortList", "Pum_22_Sort"),
         rowCode("Pum_22_Sort", 22, "SortOrder", {"ALPHA", "FINDS"}, 1),
         // Section 22's include switches also refill the special-countries list (the window).
@@ -259,6 +268,10 @@ QStringList OptionBinder::connectAll(std::span<const OptionBinding> bindings)
             if (auto* area = qobject_cast<QPlainTextEdit*>(c))
                 QObject::connect(area, &QPlainTextEdit::textChanged, area, [this, binding] { store(*binding); });
             break;
+        case BindingKind::Text:
+            if (auto* field = qobject_cast<QLineEdit*>(c))
+                QObject::connect(field, &QLineEdit::textChanged, field, [this, binding] { store(*binding); });
+            break;
         }
     }
     return missing;
@@ -300,6 +313,9 @@ void OptionBinder::store(const OptionBinding& b)
     case BindingKind::FreeText:
         m_settings.Settings_Set_String(b.section, key,
                                        freeTextStoredForm(qobject_cast<QPlainTextEdit*>(c)->toPlainText()));
+        break;
+    case BindingKind::Text:
+        m_settings.Settings_Set_String(b.section, key, qobject_cast<QLineEdit*>(c)->text());
         break;
     }
 }
@@ -352,6 +368,9 @@ void OptionBinder::open(const OptionBinding& b)
         area->setPlainText(m_settings.Settings_Get_String(b.section, key));
         break;
     }
+    case BindingKind::Text:
+        qobject_cast<QLineEdit*>(c)->setText(m_settings.Settings_Get_String(b.section, key));
+        break;
     }
 }
 

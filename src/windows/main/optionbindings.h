@@ -9,6 +9,7 @@
 //   RowCode   pop-up menu: codes[row]; a stored value of no row selects fallbackRow
 //             (-1: no row, and nothing is stored until the user chooses one)
 //   FreeText  text area: the whole text, ": " written as "$$:_$$", lines ending in CR LF
+//   Text      text field: the whole text as it stands
 // Controls with more behaviour than this have their own handlers in the window.
 
 #include <QString>
@@ -22,7 +23,7 @@ class Settings;
 
 namespace MainWindow {
 
-enum class BindingKind { Check, Number, RowIndex, RowCode, FreeText };
+enum class BindingKind { Check, Number, RowIndex, RowCode, FreeText, Text };
 
 struct OptionBinding {
     const char* control = "";

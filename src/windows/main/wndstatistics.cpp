@@ -52,6 +52,9 @@ QString key(const char* name)
     return QString::fromLatin1(name);
 }
 
+// Row "256" of the user-map width and height pop-ups (row k shows 128 + 32 k).
+constexpr int kSmallestMapSizeRow = 4;
+
 // Grey of the rows of the section list that stay in place.
 const QColor kFixedRowColour(224, 224, 224);
 
@@ -298,6 +301,17 @@ void WndStatistics::bindSpecialControls()
     }
     if (auto* label = control<QLabel>("Stt_33_FileName"))
         m_openBehaviour.insert(label, [this] { Stt_33_FileName_Open(); });
+    // A user map is at least 256 pixels wide and high, so the smaller rows store 256: the
+    // pop-up shows 256 at once, at open and whenever such a row is chosen.
+    for (const char* name : {"Pum_19_MapWidth", "Pum_19_MapHeight"})
+        if (auto* menu = control<QComboBox>(name)) {
+            auto storable = [menu] {
+                if (menu->currentIndex() >= 0 && menu->currentIndex() < kSmallestMapSizeRow)
+                    menu->setCurrentIndex(kSmallestMapSizeRow);
+            };
+            connect(menu, &QComboBox::currentIndexChanged, this, storable);
+            m_openBehaviour.insert(menu, storable);
+        }
     if (auto* timer = control<QTimer>("TmrUpdate"))
         connect(timer, &QTimer::timeout, this, &WndStatistics::TmrUpdate_Action);
     for (const char* name : {"EdfHomeLat", "EdfHomeLon", "Edf_19_CenterLat", "Edf_19_CenterLon"})

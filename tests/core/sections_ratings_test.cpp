@@ -1,0 +1,153 @@
+// Sections 7 (difficulty and terrain tables) and 8 (difficulty/terrain matrix).
+
+#include "sections/distributionsections.h"
+#include "sections_testing.h"
+
+using namespace Sections;
+
+namespace {
+
+// Ten finds: five of difficulty 1, two of 1.5, three of 2; terrain 2 for four of
+// them and 3.5 for six.
+void addTen(SectionFixture& f)
+{
+    const quint8 difficulties[] = {2, 2, 2, 2, 2, 3, 3, 4, 4, 4};
+    for (int i = 0; i < 10; ++i)
+        f.add({.date = QStringLiteral("2024-01-0") + QString::number(1 + i % 9), .difficulty = difficulties[i],
+               .terrain = quint8(i < 4 ? 4 : 7)});
+    f.analyse(QDate(2024, 2, 1));
+}
+
+QStringList boldCounts(const QString& html)
+{
+    return capturesOf(html, QStringLiteral("font-weight: bold; text-align: center;'>(\\d+)</td>"));
+}
+
+} // namespace
+
+// Worked out by hand: difficulty scale 5 (bars 150, 60, 90), average 14 / 10 = 1.4;
+// terrain scale 6 (bars 100 and 150), average (8 + 21) / 10 = 2.9.
+TEST(SectionDiffTerr, GoldenTenFinds)
+{
+    SectionFixture f;
+    addTen(f);
+    const QString html = f.write(&Section07_DiffTerr);
+    EXPECT_EQ(barWidths(html), QStringList({"150", "60", "90", "0", "0", "0", "0", "0", "0",
+                                            "0", "0", "100", "0", "0", "150", "0", "0", "0"}));
+    EXPECT_EQ(capturesOf(html, QStringLiteral("<div title='([\\d.]+)'")),
+              QStringList({"50", "20", "30", "0", "0", "0", "0", "0", "0", "0", "0", "40", "0", "0", "60", "0", "0", "0"}));
+    EXPECT_TRUE(html.contains(QStringLiteral("<i>Average difficulty: <b>1.4</b></i></td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<i>Average terrain: <b>2.9</b></i></td></tr>")));
+    EXPECT_EQ(f.data.CountBestDifficulty, 5u);
+    EXPECT_EQ(f.data.CountBestTerrain, 6u);
+    EXPECT_SECTION(html, "diffterr_ten.html");
+}
+
+TEST(SectionDiffTerr, TiesAreAllHighlightedAndImageBarsUseThePrefix)
+{
+    SectionFixture f;
+    f.add({.date = QStringLiteral("2024-01-01"), .difficulty = 2, .terrain = 2});
+    f.add({.date = QStringLiteral("2024-01-02"), .difficulty = 10, .terrain = 10});
+    f.analyse(QDate(2024, 2, 1));
+    f.useImageBars();
+    const QString html = f.write(&Section07_DiffTerr);
+    // Label and count of the ratings 1 and 5 in both tables.
+    EXPECT_EQ(boldCounts(html), QStringList({"1", "1", "5", "1", "1", "1", "5", "1"}));
+    EXPECT_EQ(html.count(QStringLiteral("bars/h_15.php?c=") + f.page.Get_Color(u"B_BarFirst") + QStringLiteral("' alt='50' width='150' height='15' />")), 4);
+    EXPECT_TRUE(html.contains(QStringLiteral("Average difficulty: <b>3</b>")));
+}
+
+// Mend: the averages divide by the finds the tables count, not by all finds; the
+// shares stay shares of all finds.
+TEST(SectionDiffTerr, AveragesLeaveOutTheFindsTheMatrixLeavesOut)
+{
+    SectionFixture f;
+    f.add({.date = QStringLiteral("2024-01-01"), .difficulty = 4, .terrain = 4});
+    f.add({.date = QStringLiteral("2024-01-02"), .difficulty = 8, .terrain = 8});
+    f.add({.date = QStringLiteral("2024-01-03"), .type = 7, .difficulty = 10, .terrain = 10}); // virtual
+    f.settings().Settings_Set_Boolean(8, QStringLiteral("IncludeVirtual"), false);
+    f.analyse(QDate(2024, 2, 1));
+    const QString html = f.write(&Section07_DiffTerr);
+    EXPECT_TRUE(html.contains(QStringLiteral("Average difficulty: <b>3</b>"))) << "(2 + 4) / 2, not 6 / 3";
+    EXPECT_TRUE(html.contains(QStringLiteral("Average terrain: <b>3</b>")));
+    EXPECT_EQ(capturesOf(html, QStringLiteral("font-weight: bold; text-align: center;'>([\\d.]+)</td>\\r\\n<td style='background: #d0d0e0; color: #000000;'>")),
+              QStringList({"33.3", "33.3", "33.3", "33.3"}));
+
+    // Nothing counted at all: no average rather than a division by zero.
+    SectionFixture none;
+    none.add({.date = QStringLiteral("2024-01-03"), .type = 7});
+    none.settings().Settings_Set_Boolean(8, QStringLiteral("IncludeVirtual"), false);
+    none.analyse(QDate(2024, 2, 1));
+    const QString empty = none.write(&Section07_DiffTerr);
+    EXPECT_TRUE(empty.contains(QStringLiteral("Average difficulty: <b>-</b>")));
+    EXPECT_EQ(boldCounts(empty), QStringList());
+}
+
+namespace {
+
+// Seven finds on four combinations: (1,1) three times, (1,2) once, (2,2) twice, (5,5) once.
+void addMatrix(SectionFixture& f)
+{
+    const std::pair<quint8, quint8> ratings[] = {{2, 2}, {2, 2}, {2, 2}, {2, 4}, {4, 4}, {4, 4}, {10, 10}};
+    int day = 1;
+    for (const auto& [d, t] : ratings)
+        f.add({.date = QStringLiteral("2024-01-0") + QString::number(day++), .difficulty = d, .terrain = t});
+    f.analyse(QDate(2024, 2, 1));
+}
+
+} // namespace
+
+// By hand: 4 of 81 combinations = 4.94%; best cell 3; row totals 4, 0, 2, ..., 1 (best 4);
+// column totals 3, 3, 1 (both 3 best); grand total 7; with 7 finds every cell of
+// 1 or more reaches the tenth (0.7) and takes the second colours.
+TEST(SectionMatrix, GoldenBarColours)
+{
+    SectionFixture f;
+    addMatrix(f);
+    f.settings().Settings_Set_Boolean(8, QStringLiteral("ColorGradient"), false);
+    const QString html = f.write(&Section08_DiffTerrMatrix);
+    EXPECT_TRUE(html.contains(QStringLiteral("<i>Fizzy Bear has found <b>4</b> out of <b>81</b> possible D/T "
+                                             "combinations (<b>4.94%</b>).</i><br />")));
+    EXPECT_EQ(capturesOf(html, QStringLiteral("<i>(\\d+)</i></td>")),
+              QStringList({"4", "0", "2", "0", "0", "0", "0", "0", "1", "3", "0", "3", "0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(html.count(QStringLiteral("; background: #") + f.page.Get_Color(u"B_BarSecond")), 3);
+    EXPECT_TRUE(html.contains(QStringLiteral("font-weight: bold;' align='center'>7</td></tr>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Note:")));
+    EXPECT_SECTION(html, "matrix_bars.html");
+}
+
+TEST(SectionMatrix, GradientPositionsPluralAndVirtualNote)
+{
+    SectionFixture f;
+    addMatrix(f);
+    f.settings().Settings_Set_Boolean(0, QStringLiteral("UnitPlural"), true);
+    f.settings().Settings_Set_Boolean(8, QStringLiteral("IncludeVirtual"), false);
+    f.calculate();
+    const QString html = f.write(&Section08_DiffTerrMatrix);
+    // Positions Round(n x 250 / 3): 250, 83, 167.
+    const auto cell = [&](quint16 position) {
+        return QStringLiteral("<td style='background: #")
+            + PageContext::Calc_Gradient(f.page.Get_Color(u"B_GradientStart"), f.page.Get_Color(u"B_GradientEnd"), 250, position)
+            + QStringLiteral("; color: #")
+            + PageContext::Calc_Gradient(f.page.Get_Color(u"T_GradientStart"), f.page.Get_Color(u"T_GradientEnd"), 250, position)
+            + QStringLiteral(";' width='60' align='center'>");
+    };
+    EXPECT_TRUE(html.contains(cell(250) + QStringLiteral("3</td>")));
+    EXPECT_TRUE(html.contains(cell(83) + QStringLiteral("1</td>")));
+    EXPECT_TRUE(html.contains(cell(167) + QStringLiteral("2</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Fizzy Bear have found")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<i>Note: The <b>0</b> virtual caches are not included in the above calculation.</i><br />\r\n</td></tr></table><br /><br />")));
+}
+
+TEST(SectionMatrix, EmptyMatrixIsComplete)
+{
+    SectionFixture f;
+    f.add({.date = QStringLiteral("2024-01-03"), .type = 7});
+    f.settings().Settings_Set_Boolean(8, QStringLiteral("IncludeVirtual"), false);
+    f.analyse(QDate(2024, 2, 1));
+    const QString html = f.write(&Section08_DiffTerrMatrix);
+    EXPECT_EQ(html.count(QStringLiteral("width='60' align='center'>&nbsp;</td>")), 81);
+    EXPECT_FALSE(html.contains(QStringLiteral("background: #") + f.page.Get_Color(u"B_BarSecond")));
+    EXPECT_TRUE(html.contains(QStringLiteral("found <b>0</b> out of <b>81</b> possible D/T combinations (<b>0.00%</b>)")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Note: <b>1</b> virtual cache is not included")));
+}
