@@ -5,6 +5,7 @@
 #include "gpxsynth.h"
 
 #include "analysis/analysisbench.h"
+#include "analysis/findqueries.h"
 #include "app/core/language.h"
 #include "app/core/runstart.h"
 #include "import/gpxcontent.h"
@@ -183,6 +184,14 @@ int main(int argc, char** argv)
     // The analysis above stands for the once-per-import part of the first generation.
     for (int n = 1; n <= settings.Section_Count; ++n)
         settings.Settings_Set_Boolean(n, QStringLiteral("Enabled"), true);
+    // The repeated sections too: the first-to-find list, one user map, and the state
+    // list and map part of every country of the finds.
+    app.SpecialCacheListEnabled[0] = true;
+    app.SpecialMaps_AddEntry(QStringLiteral("Bench"), true, 50.0, 10.0, QStringLiteral("terrain"), 8, 5, 640, 640);
+    QVector<QString> countries;
+    const qint64 countryCount = Analysis::Get_Countries_NameList(data, countries);
+    for (qint64 c = 0; c < countryCount; ++c)
+        app.SpecialCountries_AddEntry(countries[c], true, true);
     data.GPX_ImportCalculated = true;
     PageContext page(settings, app, data, language, prompt);
     timer.start();

@@ -10,21 +10,23 @@
 
 namespace Analysis {
 
-std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const Settings& settings, int section,
-                                               const QString& country)
+namespace {
+
+// The mean position of the finds that `accept` lets through, visited in `forEach`'s order.
+template <typename ForEach>
+std::optional<GeoCenter> meanPosition(const StatisticsData& data, const Settings& settings, int section,
+                                      ForEach&& forEach)
 {
     const bool includeVirtual = settings.Settings_Get_Boolean(section, QStringLiteral("IncludeVirtual"));
     const bool includeLocationless = settings.Settings_Get_Boolean(section, QStringLiteral("IncludeLocationless"));
     double latitudeSum = 0.0;
     double longitudeSum = 0.0;
     qint64 accepted = 0;
-    for (quint32 i = 0; i < data.CountFounds; ++i) {
-        if (!country.isEmpty() && !sameText(data.ArrayFoundCountry.at(qsizetype(i)), country))
-            continue;
+    forEach([&](quint32 i) {
         if (!includeVirtual && CacheLedger::Get_Cache_IsVirtual(data, i))
-            continue;
+            return;
         if (!includeLocationless && CacheLedger::Get_Cache_IsLocationless(data, i))
-            continue;
+            return;
         latitudeSum += data.ArrayFoundLatitude.at(qsizetype(i));
         const double longitude = data.ArrayFoundLongitude.at(qsizetype(i));
         if (accepted > 0) {
@@ -41,7 +43,7 @@ std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const
             longitudeSum = longitude + longitudeSum;
         }
         ++accepted;
-    }
+    });
     if (accepted == 0)
         return std::nullopt;
     GeoCenter center;
@@ -52,6 +54,52 @@ std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const
     else if (center.longitude < -180.0)
         center.longitude += 360.0;
     return center;
+}
+
+} // namespace
+
+std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const Settings& settings, int section,
+                                               const QString& country)
+{
+    return meanPosition(data, settings, section, [&](auto&& visit) {
+        for (quint32 i = 0; i < data.CountFounds; ++i) {
+            if (country.isEmpty() || sameText(data.ArrayFoundCountry.at(qsizetype(i)), country))
+                visit(i);
+        }
+    });
+}
+
+std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const Settings& settings, int section,
+                                               const QVector<quint32>& finds)
+{
+    return meanPosition(data, settings, section, [&](auto&& visit) {
+        for (const quint32 i : finds) {
+            if (i < data.CountFounds)
+                visit(i);
+        }
+    });
+}
+
+CountryFinds::CountryFinds(const StatisticsData& data)
+{
+    TextIndex index;
+    const quint32 count = std::min<quint32>(data.CountFounds, quint32(data.ArrayFoundCountry.size()));
+    for (quint32 i = 0; i < count; ++i) {
+        const QString& country = data.ArrayFoundCountry[qsizetype(i)];
+        const qsizetype group = index.findOrAdd(country, m_groups.size());
+        if (group == m_groups.size()) {
+            m_groups.append(QVector<quint32>());
+            m_groupOf.insert(foldedKey(country), group);
+        }
+        m_groups[group].append(i);
+    }
+}
+
+const QVector<quint32>& CountryFinds::of(const QString& country) const
+{
+    static const QVector<quint32> none;
+    const qsizetype group = m_groupOf.value(foldedKey(country), -1);
+    return group < 0 ? none : m_groups[group];
 }
 
 qint64 Get_Countries_NameList(const StatisticsData& data, QVector<QString>& list)

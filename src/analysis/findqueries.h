@@ -6,6 +6,7 @@
 #include "model/appstate.h"
 #include "model/statisticsdata.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -26,6 +27,23 @@ struct GeoCenter {
 // when no find is accepted.
 std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const Settings& settings, int section,
                                                const QString& country);
+
+// The same over the given finds only (one country's finds, for example).
+std::optional<GeoCenter> Get_Geographic_Center(const StatisticsData& data, const Settings& settings, int section,
+                                               const QVector<quint32>& finds);
+
+// The finds of every country text (letter case ignored), each group in find order,
+// gathered in one pass so that a section asking country by country scans the finds once.
+class CountryFinds {
+public:
+    explicit CountryFinds(const StatisticsData& data);
+    // The finds of the country; empty when no find carries it.
+    const QVector<quint32>& of(const QString& country) const;
+
+private:
+    QHash<QString, qsizetype> m_groupOf; // folded country text -> group
+    QVector<QVector<quint32>> m_groups;
+};
 
 // Puts the distinct country texts of all finds into list, in ascending text order,
 // and returns their number; with no finds the list keeps what it held.

@@ -6,6 +6,7 @@
 #include "model/text.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -356,6 +357,40 @@ double Get_DifficultyAvg_YearMonth(const StatisticsData& data, int year, int mon
         ++count;
     });
     return count > 0 ? sum / double(count) : 0.0;
+}
+
+QVector<MonthFigures> Get_MonthFigures(const StatisticsData& data, int firstYear, int months)
+{
+    QVector<MonthFigures> figures(std::max(months, 0));
+    const auto digits = [](QStringView text, qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (!text[i].isDigit() || text[i].unicode() > 127)
+                return -1;
+            value = value * 10 + (text[i].unicode() - '0');
+        }
+        return value;
+    };
+    const quint32 count = std::min<quint32>(data.CountFounds, quint32(data.ArrayFoundDate.size()));
+    for (quint32 i = 0; i < count; ++i) {
+        // The month key "YYYY-MM" that the per-month queries compare with.
+        const QStringView date(data.ArrayFoundDate[i]);
+        if (date.size() < 7 || date[4] != u'-')
+            continue;
+        const int year = digits(date, 0, 4);
+        const int month = digits(date, 5, 2);
+        if (year < 1000 || month < 1 || month > 12)
+            continue;
+        const qint64 slot = qint64(year - firstYear) * 12 + (month - 1);
+        if (slot < 0 || slot >= figures.size())
+            continue;
+        MonthFigures& f = figures[slot];
+        f.points += Get_clPoints_Index(data, i);
+        ++f.finds;
+        f.difficulty += data.ArrayFoundDifficulty.value(i) / 2.0;
+        f.terrain += data.ArrayFoundTerrain.value(i) / 2.0;
+    }
+    return figures;
 }
 
 qint64 Get_clPoints_AllOfType(const StatisticsData& data, int type)

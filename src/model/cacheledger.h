@@ -49,6 +49,18 @@ quint32 Get_Count_Finds_YearMonth(const StatisticsData& data, int year, int mont
 double Get_TerrainAvg_YearMonth(const StatisticsData& data, int year, int month);
 double Get_DifficultyAvg_YearMonth(const StatisticsData& data, int year, int month);
 
+// The figures of one calendar month over every find whose found date lies in it.
+struct MonthFigures {
+    double points = 0.0;     // sum of the finds' points
+    quint32 finds = 0;
+    double difficulty = 0.0; // sum of the ratings, in rating units
+    double terrain = 0.0;
+};
+// The figures of `months` consecutive months from January of firstYear, gathered in
+// one pass over the finds; element k is month k + 1 counted from that January. The
+// same figures as the per-month queries above, without one pass per month.
+QVector<MonthFigures> Get_MonthFigures(const StatisticsData& data, int firstYear, int months);
+
 // Total points of all finds of a type, rounded to a whole number.
 qint64 Get_clPoints_AllOfType(const StatisticsData& data, int type);
 

@@ -16,4 +16,11 @@ inline constexpr char MakerImageHost[] = "images.cacheledger.invalid";
 // Update server: update description, release notes and downloads.
 inline constexpr char MakerUpdateHost[] = "update.cacheledger.invalid";
 
+// Outside image services that the page refers to (no request goes out from the
+// program; the reader's browser fetches the images).
+// The visited-regions map service: world, Europe, US and Canadian maps.
+inline constexpr char VisitedRegionsService[] = "https://www.world66.com";
+// The static-map service behind the user maps.
+inline constexpr char StaticMapService[] = "https://maps.googleapis.com";
+
 } // namespace Hosts

@@ -1,5 +1,6 @@
 #include "page/pagecontext.h"
 
+#include "analysis/findqueries.h"
 #include "app/core/language.h"
 #include "model/appstate.h"
 #include "model/statisticsdata.h"
@@ -142,6 +143,13 @@ QString PageContext::dateFormat() const
 QString PageContext::dateText(const QDate& date) const
 {
     return Tools::Conv_DateToString(date, dateFormat());
+}
+
+const Analysis::CountryFinds& PageContext::countryFinds()
+{
+    if (!m_countryFinds)
+        m_countryFinds = std::make_shared<const Analysis::CountryFinds>(data);
+    return *m_countryFinds;
 }
 
 bool PageContext::commandLine() const

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,9 @@ struct StatisticsData;
 class clLanguage;
 class Prompt;
 class SectionRegistry;
+namespace Analysis {
+class CountryFinds;
+}
 
 // Placeholder values by bare name: {"NICKNAME", value} fills "#NICKNAME#".
 using PagePlaceholders = QList<std::pair<QString, QString>>;
@@ -85,6 +89,10 @@ public:
     QString dateFormat() const;
     QString dateText(const QDate& date) const;
 
+    // --- Queries over the finds that stay valid for one generation.
+    // The finds grouped by country, gathered on first use.
+    const Analysis::CountryFinds& countryFinds();
+
     // True when the program was started with a command-line switch.
     bool commandLine() const;
 
@@ -93,4 +101,5 @@ public:
 
 private:
     QElapsedTimer m_sinceYield;
+    std::shared_ptr<const Analysis::CountryFinds> m_countryFinds;
 };

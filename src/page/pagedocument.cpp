@@ -51,14 +51,28 @@ QString HTMLFileFooter()
     return QStringLiteral("</body>") + kCrLf + QStringLiteral("</html>") + kCrLf;
 }
 
+bool IsMapKey(const QString& key)
+{
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' || u == u'_'))
+            return false;
+    }
+    return true;
+}
+
 QString SavedFragment(const QString& fragment, const Settings& settings)
 {
     if (!settings.Settings_Get_Boolean(19, QStringLiteral("UseOwnGoogleAPIKey")))
         return fragment;
+    // The key goes into every map address of the page: anything but a key keeps the
+    // built-in one, so no setting can end the address or the attribute around it.
+    const QString own = settings.Settings_Get_String(19, QStringLiteral("GoogleAPIKey"));
+    if (!IsMapKey(own))
+        return fragment;
     QString replaced = fragment;
     // The key is an exact token: compared with its letter case.
-    replaced.replace(QLatin1String(BuiltInMapKey), settings.Settings_Get_String(19, QStringLiteral("GoogleAPIKey")),
-                     Qt::CaseSensitive);
+    replaced.replace(QLatin1String(BuiltInMapKey), own, Qt::CaseSensitive);
     return replaced;
 }
 

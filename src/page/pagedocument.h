@@ -30,8 +30,12 @@ QString HTMLFileHeader(const QString& shortVersion);
 // "</body>" and "</html>", each ended by CR LF.
 QString HTMLFileFooter();
 
-// The fragment as a saved file carries it: with (19, "UseOwnGoogleAPIKey") on, every
-// built-in map key is replaced by (19, "GoogleAPIKey"); otherwise unchanged.
+// Whether a text may stand as a map key in an address: letters, digits, "-" and "_".
+bool IsMapKey(const QString& key);
+
+// The fragment as a saved file carries it: with (19, "UseOwnGoogleAPIKey") on and a
+// valid key in (19, "GoogleAPIKey"), every built-in map key is replaced by that key;
+// otherwise unchanged.
 QString SavedFragment(const QString& fragment, const Settings& settings);
 
 // The whole saved file as UTF-8: head lines, fragment, foot lines.

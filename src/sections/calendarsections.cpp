@@ -3,7 +3,6 @@
 #include "model/appstate.h"
 #include "model/calendar.h"
 #include "model/statisticsdata.h"
-#include "model/tools.h"
 #include "page/pagecontext.h"
 #include "page/sectionregistry.h"
 #include "sections/common.h"
@@ -68,22 +67,17 @@ public:
         }
         const qint64 largestColumn = *std::max_element(column.begin() + 1, column.end());
 
-        const MatrixColors rule(m_page,
+        const MatrixColors rule(m_colors,
                                 m_page.settings.Settings_Get_Boolean(kPlacedSection, QStringLiteral("ColorGradient")),
                                 largest, m_page.data.CountFounds);
         const CellColors mark = rule.second();
-        const QString columns = countText(m_withTotals ? 14 : 13);
+        const int columns = m_withTotals ? 14 : 13;
 
         m_page.LanguageQuery(QStringLiteral("Sec26Header"));
         m_page.Statistic_SectionHeader(QStringLiteral("matrix_dayscached"), m_page.LanguageBuffer(), 750);
-        m_page.Statistic_AddLine(
-            u"<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'>");
+        m_page.Statistic_AddLine(tableOpening(750, false));
         m_page.LanguageQuery(QStringLiteral("Month_Year"));
-        m_page.Statistic_AddLine(QStringLiteral("<tr><td style='background: #") + m_colors.subtitleBack
-                                 + QStringLiteral("; color: #") + m_colors.subtitleText
-                                 + QStringLiteral("; font-weight: bold;' colspan='") + columns
-                                 + QStringLiteral("' align='center'>") + m_page.LanguageBuffer()
-                                 + QStringLiteral("</td></tr>"));
+        m_page.Statistic_AddLine(matrixCaptionRow(m_colors, columns, m_page.LanguageBuffer()));
 
         m_page.Statistic_AddLine(QStringLiteral("<tr>") + matrixBlankCell(m_colors, 66));
         m_page.LanguageQuery(QStringLiteral("Sec10MonthList"));
@@ -134,10 +128,7 @@ public:
 
         // May 2000 to the current month, both included.
         const qint64 possible = std::max<qint64>(0, 12 * qint64(m_currentYear - kFirstCalendarYear) + m_currentMonth - 4);
-        m_page.Statistic_AddLine(QStringLiteral("<tr><td colspan='") + columns
-                                 + QStringLiteral("' style='font-size: 11px; background: #") + m_colors.entryBack
-                                 + QStringLiteral("; color: #") + m_colors.entryText
-                                 + QStringLiteral("; text-align: center;'>"));
+        m_page.Statistic_AddLine(matrixFooterOpening(m_colors, columns));
         m_page.LanguageQueryPlural(QStringLiteral("Sec26Footer"));
         m_page.LanguageReplace({
             m_page.nicknameValue(),
@@ -145,8 +136,8 @@ public:
             {QStringLiteral("TOTAL"), countText(possible)},
             {QStringLiteral("PERCENT"), percentText(monthsWithFinds, possible, true)},
         });
-        m_page.Statistic_AddLine(QStringLiteral("<i>") + m_page.LanguageBuffer() + QStringLiteral("</i><br />"));
-        m_page.Statistic_AddLine(u"</td></tr></table><br /><br />");
+        m_page.Statistic_AddLine(noteLine(m_page.LanguageBuffer()));
+        m_page.Statistic_AddLine(closingLine());
     }
 
 private:

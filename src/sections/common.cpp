@@ -1,7 +1,9 @@
 #include "sections/common.h"
 
 #include "model/appstate.h"
+#include "model/cacheledger.h"
 #include "model/calendar.h"
+#include "model/html.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 #include "model/tools.h"
@@ -65,7 +67,11 @@ QString percentText(qint64 part, qint64 whole, bool withSign)
 
 QString virtualsNoteLine(PageContext& page)
 {
-    const quint32 virtuals = page.data.CountVirtuals;
+    return virtualsNoteLine(page, page.data.CountVirtuals);
+}
+
+QString virtualsNoteLine(PageContext& page, qint64 virtuals)
+{
     if (virtuals == 1) {
         page.LanguageQuery(QStringLiteral("NoteNoVirtuals1"));
     } else {
@@ -208,11 +214,12 @@ void writeChartHead(PageContext& page, const TableColors& colors, int columns, c
                            + QStringLiteral("'><b>") + title + QStringLiteral("</b></td></tr>"));
 }
 
-void writeBarRowOpening(PageContext& page, const TableColors& colors)
+void writeBarRowOpening(PageContext& page, const TableColors& colors, bool spacer)
 {
     page.Statistic_AddLine(QStringLiteral("<tr align='center' valign='bottom' style='font-size: 10px; color: #")
                            + colors.defaultText + QStringLiteral("; text-align: center;'>"));
-    page.Statistic_AddLine(u"<td>&nbsp;<br /><div style='height: 100px;'>&nbsp;</div></td>");
+    if (spacer)
+        page.Statistic_AddLine(u"<td>&nbsp;<br /><div style='height: 100px;'>&nbsp;</div></td>");
 }
 
 QString markRowOpening(const TableColors& colors)
@@ -257,15 +264,14 @@ QString verticalBarCell(const PageContext& page, bool images, int width, const Q
                         const QString& colour, qint64 height)
 {
     const QString w = countText(width);
-    const QString& n = value;
     QString cell = QStringLiteral("<td style='width: ") + w + QStringLiteral("px;vertical-align:bottom !important;'>")
-        + n + QStringLiteral("<br />");
+        + value + QStringLiteral("<br />");
     if (images) {
         cell += QStringLiteral("<img src='") + page.DomainPrefix() + QStringLiteral("bars/v_") + w
-            + QStringLiteral(".php?c=") + colour + QStringLiteral("' alt='") + n + QStringLiteral("' width='") + w
+            + QStringLiteral(".php?c=") + colour + QStringLiteral("' alt='") + value + QStringLiteral("' width='") + w
             + QStringLiteral("' height='") + countText(height) + QStringLiteral("' /></td>");
     } else {
-        cell += QStringLiteral("<div title='") + n + QStringLiteral("' style='background: #") + colour
+        cell += QStringLiteral("<div title='") + value + QStringLiteral("' style='background: #") + colour
             + QStringLiteral("; height: ") + countText(height) + QStringLiteral("px;'>&nbsp;</div></td>");
     }
     return cell;
@@ -327,7 +333,7 @@ void writeBarRow(PageContext& page, const TableColors& colors, bool images, cons
         ? (row.best ? QStringLiteral("; font-weight: bold; text-align: center;'>") : QStringLiteral("; text-align: center;'>"))
         : (row.best ? QStringLiteral("; font-weight: bold;'>") : QStringLiteral(";'>"));
     QString nameCell = QStringLiteral("<tr><td style='") + colors.subtitleStyle();
-    if (!row.icon.isEmpty()) {
+    if (!row.icon.isEmpty() || row.nowrap) {
         nameCell += (row.best ? QStringLiteral("; font-weight: bold; white-space: nowrap;'>")
                               : QStringLiteral("; white-space: nowrap;'>"))
             + row.icon;
@@ -361,16 +367,22 @@ qint64 barWidth(qint64 count, double scale)
 
 // --- Count matrices.
 
-MatrixColors::MatrixColors(const PageContext& page, bool gradient, qint64 largest, quint32 finds)
-    : m_gradient(gradient)
+MatrixColors::MatrixColors(const TableColors& colors, bool gradient, qint64 largest, quint32 finds)
+    : m_colors(colors)
+    , m_gradient(gradient)
     , m_largest(largest)
     , m_tenth(double(finds) / 10.0)
-    , m_first{page.Get_Color(u"B_BarFirst"), page.Get_Color(u"T_BarFirst")}
-    , m_second{page.Get_Color(u"B_BarSecond"), page.Get_Color(u"T_BarSecond")}
-    , m_default{page.Get_Color(u"B_BarDefault"), page.Get_Color(u"T_BarDefault")}
-    , m_gradientBack{page.Get_Color(u"B_GradientStart"), page.Get_Color(u"B_GradientEnd")}
-    , m_gradientText{page.Get_Color(u"T_GradientStart"), page.Get_Color(u"T_GradientEnd")}
 {
+}
+
+CellColors MatrixColors::first() const
+{
+    return {m_colors.barFirst, m_colors.barFirstText};
+}
+
+CellColors MatrixColors::second() const
+{
+    return {m_colors.barSecond, m_colors.barSecondText};
 }
 
 CellColors MatrixColors::of(qint64 count) const
@@ -378,25 +390,23 @@ CellColors MatrixColors::of(qint64 count) const
     if (m_gradient) {
         constexpr int kSteps = 250;
         // Only counts above 0 come here, so the largest is at least 1.
-        const qint64 position = std::clamp<qint64>(
-            roundHalfAway(double(kSteps) / double(std::max<qint64>(m_largest, 1)) * double(count)), 0, kSteps);
-        return {PageContext::Calc_Gradient(m_gradientBack[0], m_gradientBack[1], kSteps, quint16(position)),
-                PageContext::Calc_Gradient(m_gradientText[0], m_gradientText[1], kSteps, quint16(position))};
+        const quint16 position = quint16(std::clamp<qint64>(
+            roundHalfAway(double(kSteps) / double(std::max<qint64>(m_largest, 1)) * double(count)), 0, kSteps));
+        return {m_colors.gradientBack(kSteps, position), m_colors.gradientText(kSteps, position)};
     }
     if (count == m_largest)
-        return m_first;
+        return first();
     if (double(count) >= m_tenth)
-        return m_second;
-    return m_default;
+        return second();
+    return {m_colors.barDefault, m_colors.barDefaultText};
 }
 
 QString matrixCountCell(const TableColors& colors, const MatrixColors& rule, qint64 count, int width)
 {
     const QString w = countText(width);
-    if (count == 0) {
-        return QStringLiteral("<td style='background: #") + colors.entryBack + QStringLiteral("; color: #")
-            + colors.entryText + QStringLiteral(";' width='") + w + QStringLiteral("' align='center'>&nbsp;</td>");
-    }
+    if (count == 0)
+        return QStringLiteral("<td style='") + colors.entryStyle() + QStringLiteral(";' width='") + w
+            + QStringLiteral("' align='center'>&nbsp;</td>");
     const CellColors c = rule.of(count);
     return QStringLiteral("<td style='font-size: 11px; background: #") + c.back + QStringLiteral("; color: #")
         + c.text + QStringLiteral(";' width='") + w + QStringLiteral("' align='center'>") + countText(count)
@@ -405,8 +415,7 @@ QString matrixCountCell(const TableColors& colors, const MatrixColors& rule, qin
 
 QString matrixDashCell(const TableColors& colors, int width)
 {
-    return QStringLiteral("<td style='background: #") + colors.subtitleBack + QStringLiteral("; color: #")
-        + colors.subtitleText + QStringLiteral(";' width='") + countText(width)
+    return QStringLiteral("<td style='") + colors.subtitleStyle() + QStringLiteral(";' width='") + countText(width)
         + QStringLiteral("' align='center'>-</td>");
 }
 
@@ -419,8 +428,8 @@ QString widthAttribute(int width)
 
 QString boldSubtitleStyle(const TableColors& colors)
 {
-    return QStringLiteral("<td style='font-size: 11px; background: #") + colors.subtitleBack
-        + QStringLiteral("; color: #") + colors.subtitleText + QStringLiteral("; font-weight: bold;");
+    return QStringLiteral("<td style='font-size: 11px; ") + colors.subtitleStyle()
+        + QStringLiteral("; font-weight: bold;");
 }
 
 } // namespace
@@ -451,6 +460,60 @@ QString matrixBlankCell(const TableColors& colors, int width)
 {
     return QStringLiteral("<td style='background: #") + colors.subtitleBack + QStringLiteral(";'")
         + widthAttribute(width) + QStringLiteral(">&nbsp;</td>");
+}
+
+QString matrixCaptionRow(const TableColors& colors, int columns, const QString& caption)
+{
+    return QStringLiteral("<tr><td style='") + colors.subtitleStyle() + QStringLiteral("; font-weight: bold;' colspan='")
+        + countText(columns) + QStringLiteral("' align='center'>") + caption + QStringLiteral("</td></tr>");
+}
+
+QString matrixFooterOpening(const TableColors& colors, int columns)
+{
+    return QStringLiteral("<tr><td colspan='") + countText(columns) + QStringLiteral("' style='font-size: 11px; ")
+        + colors.entryStyle() + QStringLiteral("; text-align: center;'>");
+}
+
+// --- Find rows of the lists.
+
+QString entryCellStart(const TableColors& colors)
+{
+    return QStringLiteral("<td style='") + colors.entryStyle() + QStringLiteral("; text-align: center;'>");
+}
+
+QString archivedCell(const TableColors& colors, bool archived)
+{
+    return QStringLiteral("<td style='background: #") + colors.entryBack
+        + (archived ? QStringLiteral("; text-align: center;'><div title='Cache is archived' style='margin-left:auto; "
+                                     "margin-right:0; background: #FF0000; width:16px;'>&nbsp;</div></td>")
+                    : QStringLiteral("; text-align: center;'><div title='Cache is active' style='margin-left:auto; "
+                                     "margin-right:0; background: #00FF00; width:16px;'>&nbsp;</div></td>"));
+}
+
+QString cacheCodeCell(const PageContext& page, const TableColors& colors, quint32 find)
+{
+    return entryCellStart(colors) + QStringLiteral("<a href='") + CacheLedger::Get_Cache_URL(page.data, find)
+        + QStringLiteral("' target='_blank'>") + htmlAttributeEscape(page.data.ArrayFoundCode.value(qsizetype(find)))
+        + QStringLiteral("</a></td>");
+}
+
+QString findNameCell(const PageContext& page, const TableColors& colors, quint8 section, quint32 find)
+{
+    return QStringLiteral("<td style='") + colors.entryStyle() + QStringLiteral("; text-align: left'>&nbsp;")
+        + page.Get_IMGCountryFlag(section, find) + page.Get_IMGCacheIcon(section, find)
+        + Tools::Conv_StringToHTML(page.data.ArrayFoundName.value(qsizetype(find)), true) + QStringLiteral("</td>");
+}
+
+QString centroidText(PageContext& page, const CacheLedger::Centroid::Position& centre)
+{
+    page.LanguageQuery(QStringLiteral("Sec70CentroidL"));
+    const QString caption = page.LanguageBuffer();
+    page.LanguageQuery(QStringLiteral("Sec70CentroidR"));
+    page.LanguageReplace({
+        {QStringLiteral("LAT"), Tools::Conv_DecToDegString(centre[0], true, true)},
+        {QStringLiteral("LON"), Tools::Conv_DecToDegString(centre[1], false, true)},
+    });
+    return QStringLiteral("<i>") + caption + u' ' + page.LanguageBuffer() + QStringLiteral("</i>");
 }
 
 } // namespace Sections

@@ -3,6 +3,8 @@
 // roles of a table, table openings, footer and note rows, the side-by-side frame,
 // the chart rows and cells, and the bar cells and bar rows of the distribution tables.
 
+#include "model/centroid.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -34,8 +36,10 @@ QString percentTitle(qint64 count, qint64 whole);
 // The share text of the tables, at most four characters, "%" appended on request.
 QString percentText(qint64 part, qint64 whole, bool withSign);
 // The note on the virtual finds that a section leaves out: "NoteNoVirtuals1" for one,
-// else "NoteNoVirtuals2" with the number (0 included), as a note line.
+// else "NoteNoVirtuals2" with the number (0 included), as a note line; of all finds,
+// or of the given number.
 QString virtualsNoteLine(PageContext& page);
+QString virtualsNoteLine(PageContext& page, qint64 virtuals);
 
 // The value at a year index of a calendar table; 0 outside the table, so a range
 // that reaches before 2000 or past the table's last year reads empty years.
@@ -105,9 +109,9 @@ void nextSideBySide(PageContext& page);
 // "<table align='center' border='0' cellpadding='0' cellspacing='1'>", then the title
 // in bold in the subtitle colours.
 void writeChartHead(PageContext& page, const TableColors& colors, int columns, const QString& title);
-// The opening of the row of bars, in small text of the default colour, and its
-// 100-pixel spacer cell: two lines.
-void writeBarRowOpening(PageContext& page, const TableColors& colors);
+// The opening of the row of bars, in small text of the default colour, and, unless
+// `spacer` is off, its 100-pixel spacer cell: two lines.
+void writeBarRowOpening(PageContext& page, const TableColors& colors, bool spacer = true);
 // The opening of a label row under a chart, in the mark colours (one line, returned).
 QString markRowOpening(const TableColors& colors);
 
@@ -150,6 +154,7 @@ struct BarRow {
     QString name{};       // the label cell's content, written as given
     QString icon{};       // a Page::CacheTypeIconTag; empty for a row without an icon
     bool centred = false; // the label centred (section 7) rather than unaligned
+    bool nowrap = false;  // the label kept to one line also without an icon
     bool best = false;    // bold cells and the "B_BarFirst" bar, else "B_BarDefault"
     qint64 count = 0;
     qint64 whole = 0; // the whole of the share: all finds
@@ -181,19 +186,19 @@ struct CellColors {
 // of all finds the second, the rest the default ones.
 class MatrixColors {
 public:
-    MatrixColors(const PageContext& page, bool gradient, qint64 largest, quint32 finds);
+    // The roles come from `colors`, which must outlive the rule.
+    MatrixColors(const TableColors& colors, bool gradient, qint64 largest, quint32 finds);
     // The colours of a count above 0 and at most the largest.
     CellColors of(qint64 count) const;
-    // The second bar colours, which mark the largest totals.
-    CellColors second() const { return m_second; }
-    CellColors first() const { return m_first; }
+    // The first bar colours (the grand total) and the second (the largest totals).
+    CellColors first() const;
+    CellColors second() const;
 
 private:
+    const TableColors& m_colors;
     bool m_gradient;
     qint64 m_largest;
     double m_tenth;
-    CellColors m_first, m_second, m_default;
-    QString m_gradientBack[2], m_gradientText[2];
 };
 
 // A count cell of a matrix: "&nbsp;" in the entry colours for 0, else the count in
@@ -211,5 +216,26 @@ QString matrixTotalCell(const TableColors& colors, int width, qint64 total, cons
 QString matrixGrandTotalCell(const MatrixColors& rule, qint64 total);
 // A blank cell in the subtitle background; no width for width 0.
 QString matrixBlankCell(const TableColors& colors, int width);
+// The caption row over `columns` columns, bold in the subtitle colours.
+QString matrixCaptionRow(const TableColors& colors, int columns, const QString& caption);
+// The opening of the footer row under a matrix, as footerOpening at 11 px.
+QString matrixFooterOpening(const TableColors& colors, int columns);
+
+// --- Find rows of the lists (special caches, oldest and hardest caches).
+
+// An entry cell opened centred: "<td style='background: #..; color: #..; text-align: center;'>".
+QString entryCellStart(const TableColors& colors);
+// The archived marker cell: a 16-pixel block, red titled "Cache is archived" or
+// green titled "Cache is active".
+QString archivedCell(const TableColors& colors, bool archived);
+// The centred cell with the find's cache code linked to the cache's page.
+QString cacheCodeCell(const PageContext& page, const TableColors& colors, quint32 find);
+// The left-aligned name cell: the flag and icon the section's options ask for, then
+// the cache name with its markup characters as entities.
+QString findNameCell(const PageContext& page, const TableColors& colors, quint8 section, quint32 find);
+
+// "<i>" + caption + " " + position + "</i>": the centroid line of a list, the
+// position in degrees and minutes. Leaves the position text in LanguageBuffer.
+QString centroidText(PageContext& page, const CacheLedger::Centroid::Position& centre);
 
 } // namespace Sections

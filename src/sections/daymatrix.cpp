@@ -3,7 +3,6 @@
 #include "model/appstate.h"
 #include "model/calendar.h"
 #include "model/statisticsdata.h"
-#include "model/tools.h"
 #include "page/pagecontext.h"
 #include "sections/common.h"
 #include "settings/settings.h"
@@ -56,19 +55,16 @@ void writeDayMatrix(PageContext& page, const DayMatrixSpec& spec, const DayMatri
     const qint64 largestDay = *std::max_element(dayTotal.begin() + 1, dayTotal.end());
 
     const TableColors colors(page);
-    const MatrixColors rule(page, page.settings.Settings_Get_Boolean(spec.section, QStringLiteral("ColorGradient")),
+    const MatrixColors rule(colors, page.settings.Settings_Get_Boolean(spec.section, QStringLiteral("ColorGradient")),
                             largest, page.data.CountFounds);
     const CellColors mark = rule.second();
-    const QString columns = countText(withTotals ? 33 : 32);
+    const int columns = withTotals ? 33 : 32;
 
     page.LanguageQuery(spec.headerKey);
     page.Statistic_SectionHeader(spec.anchor, page.LanguageBuffer(), 750);
-    page.Statistic_AddLine(u"<table width='750' border='0' cellpadding='0' cellspacing='1' style='text-align: left;'>");
+    page.Statistic_AddLine(tableOpening(750, false));
     page.LanguageQuery(QStringLiteral("Day_Month"));
-    page.Statistic_AddLine(QStringLiteral("<tr><td style='background: #") + colors.subtitleBack
-                           + QStringLiteral("; color: #") + colors.subtitleText
-                           + QStringLiteral("; font-weight: bold;' colspan='") + columns
-                           + QStringLiteral("' align='center'>") + page.LanguageBuffer() + QStringLiteral("</td></tr>"));
+    page.Statistic_AddLine(matrixCaptionRow(colors, columns, page.LanguageBuffer()));
 
     page.Statistic_AddLine(QStringLiteral("<tr>") + matrixBlankCell(colors, kDayWidth));
     for (int d = 1; d <= 31; ++d)
@@ -117,17 +113,15 @@ void writeDayMatrix(PageContext& page, const DayMatrixSpec& spec, const DayMatri
         page.Statistic_AddLine(matrixGrandTotalCell(rule, grandTotal));
     }
 
-    page.Statistic_AddLine(QStringLiteral("<tr><td colspan='") + columns
-                           + QStringLiteral("' style='font-size: 11px; background: #") + colors.entryBack
-                           + QStringLiteral("; color: #") + colors.entryText + QStringLiteral("; text-align: center;'>"));
+    page.Statistic_AddLine(matrixFooterOpening(colors, columns));
     page.LanguageQueryPlural(spec.footerKey);
     page.LanguageReplace({
         page.nicknameValue(),
         {QStringLiteral("COUNT"), countText(daysWithCounts)},
         {QStringLiteral("PERCENT"), percentText(daysWithCounts, kPossibleDays, true)},
     });
-    page.Statistic_AddLine(QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("</i><br />"));
-    page.Statistic_AddLine(u"</td></tr></table><br /><br />");
+    page.Statistic_AddLine(noteLine(page.LanguageBuffer()));
+    page.Statistic_AddLine(closingLine());
 }
 
 } // namespace Sections

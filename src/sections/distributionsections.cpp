@@ -375,8 +375,7 @@ void Section08_DiffTerrMatrix(PageContext& page)
         page.Statistic_AddLine(matrixCell(colors, QString(), ratingText(t)));
     page.Statistic_AddLine(blankHead + QStringLiteral("</tr>"));
 
-    const double gradientScale = data.CountBestDiffTerrMatrix > 0 ? 250.0 / double(data.CountBestDiffTerrMatrix) : 0.0;
-    const double secondThreshold = double(data.CountFounds) / 10.0;
+    const MatrixColors rule(colors, gradient, data.CountBestDiffTerrMatrix, data.CountFounds);
     int filled = 0;
     qint64 grandTotal = 0;
     for (size_t d = 2; d <= 10; ++d) {
@@ -389,22 +388,8 @@ void Section08_DiffTerrMatrix(PageContext& page)
                 continue;
             }
             ++filled;
-            QString back, text;
-            if (gradient) {
-                const quint16 position = quint16(roundHalfAway(double(n) * gradientScale));
-                back = colors.gradientBack(250, position);
-                text = colors.gradientText(250, position);
-            } else if (n == data.CountBestDiffTerrMatrix) {
-                back = colors.barFirst;
-                text = colors.barFirstText;
-            } else if (double(n) >= secondThreshold) {
-                back = colors.barSecond;
-                text = colors.barSecondText;
-            } else {
-                back = colors.barDefault;
-                text = colors.barDefaultText;
-            }
-            page.Statistic_AddLine(QStringLiteral("<td style='background: #") + back + QStringLiteral("; color: #") + text
+            const CellColors cell = rule.of(n);
+            page.Statistic_AddLine(QStringLiteral("<td style='background: #") + cell.back + QStringLiteral("; color: #") + cell.text
                                    + QStringLiteral(";' width='60' align='center'>") + countText(n)
                                    + QStringLiteral("</td>"));
         }

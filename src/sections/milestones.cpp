@@ -4,10 +4,8 @@
 #include "import/cachecodes.h"
 #include "model/cacheledger.h"
 #include "model/centroid.h"
-#include "model/html.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
-#include "model/tools.h"
 #include "page/pagecontext.h"
 #include "page/sectionregistry.h"
 #include "sections/common.h"
@@ -180,15 +178,8 @@ private:
                                      + m_page.LanguageBuffer() + QStringLiteral("</td>"));
         }
 
-        m_page.Statistic_AddLine(centred + QStringLiteral("<a href='") + CacheLedger::Get_Cache_URL(m_data, k)
-                                 + QStringLiteral("' target='_blank'>")
-                                 + htmlAttributeEscape(m_data.ArrayFoundCode.value(qsizetype(k)))
-                                 + QStringLiteral("</a></td>"));
-        m_page.Statistic_AddLine(entryCell("left") + QStringLiteral("'>&nbsp;")
-                                 + m_page.Get_IMGCountryFlag(kMilestoneSection, k)
-                                 + m_page.Get_IMGCacheIcon(kMilestoneSection, k)
-                                 + Tools::Conv_StringToHTML(m_data.ArrayFoundName.value(qsizetype(k)), true)
-                                 + QStringLiteral("</td>"));
+        m_page.Statistic_AddLine(cacheCodeCell(m_page, m_colors, k));
+        m_page.Statistic_AddLine(findNameCell(m_page, m_colors, kMilestoneSection, k));
         m_page.Statistic_AddLine(u"</tr>");
 
         m_previousDate = rowDate;
@@ -234,14 +225,7 @@ private:
         // A table without rows has no centre, and its line would only link nowhere.
         const auto centre = m_centroid.Get_Centroid();
         if (centre && settings.Settings_Get_Boolean(kMilestoneSection, QStringLiteral("ShowCentroid"))) {
-            m_page.LanguageQuery(QStringLiteral("Sec70CentroidL"));
-            m_page.Statistic_AddText(QStringLiteral("<i>") + m_page.LanguageBuffer() + u' ');
-            m_page.LanguageQuery(QStringLiteral("Sec70CentroidR"));
-            m_page.LanguageReplace({
-                {QStringLiteral("LAT"), Tools::Conv_DecToDegString((*centre)[0], true, true)},
-                {QStringLiteral("LON"), Tools::Conv_DecToDegString((*centre)[1], false, true)},
-            });
-            m_page.Statistic_AddLine(m_page.LanguageBuffer() + QStringLiteral("</i><br />"));
+            m_page.Statistic_AddLine(centroidText(m_page, *centre) + QStringLiteral("<br />"));
         }
 
         m_page.LanguageQuery(QStringLiteral("Sec15PredictionFooter"));

@@ -18,9 +18,15 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionsClickable(false);
     setHasHeading(false);
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        if (!m_quiet && m_checkColumn && column == 0)
-            emit cellAction(indexOfTopLevelItem(item), 0);
+        if (m_quiet)
+            return;
+        const int row = indexOfTopLevelItem(item);
+        if ((m_checkColumn && column == 0) || m_checkColumns.contains(column))
+            emit cellAction(row, column);
+        else if (cellEditable && cellEditable(row, column))
+            emit cellTextChanged(row, column);
     });
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { emit selectionChanged(selectedRow()); });
 }
 
@@ -82,11 +88,15 @@ int ListBox::addRow(const QStringList& cells)
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (dragDropMode() == QAbstractItemView::InternalMove)
         flags |= Qt::ItemIsDragEnabled;
-    if (m_checkColumn) {
+    if (m_checkColumn || !m_checkColumns.isEmpty())
         flags |= Qt::ItemIsUserCheckable;
+    if (m_checkColumn)
         item->setCheckState(0, Qt::Unchecked);
-    }
+    if (cellEditable)
+        flags |= Qt::ItemIsEditable; // which cells, edit() decides
     item->setFlags(flags);
+    for (auto it = m_alignments.constBegin(); it != m_alignments.constEnd(); ++it)
+        item->setTextAlignment(it.key(), it.value());
     addTopLevelItem(item);
     m_quiet = false;
     return topLevelItemCount() - 1;
@@ -112,6 +122,68 @@ void ListBox::setCellTag(int row, int column, const QVariant& tag)
         item->setData(column, Qt::UserRole, tag);
         m_quiet = false;
     }
+}
+
+bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!cellEditable || !index.isValid() || !cellEditable(index.row(), index.column()))
+        return false;
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+bool ListBox::cellCheck(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item && item->data(column, Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void ListBox::setCellCheck(int row, int column, bool checked)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        m_quiet = true;
+        item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+        m_quiet = false;
+    }
+}
+
+void ListBox::removeCellCheck(int row, int column)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        m_quiet = true;
+        item->setData(column, Qt::CheckStateRole, QVariant());
+        m_quiet = false;
+    }
+}
+
+QString ListBox::cellText(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+
+void ListBox::setCellText(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        m_quiet = true;
+        item->setText(column, text);
+        m_quiet = false;
+    }
+}
+
+void ListBox::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    m_alignments.insert(column, alignment);
+    m_quiet = true;
+    for (int r = 0; r < rowCount(); ++r)
+        topLevelItem(r)->setTextAlignment(column, alignment);
+    m_quiet = false;
+}
+
+void ListBox::removeRow(int row)
+{
+    m_quiet = true;
+    delete takeTopLevelItem(row);
+    m_quiet = false;
 }
 
 bool ListBox::cellCheck(int row) const

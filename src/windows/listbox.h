@@ -6,6 +6,8 @@
 
 #include <QTreeWidget>
 
+#include <QHash>
+
 #include <functional>
 
 class ListBox : public QTreeWidget {
@@ -27,6 +29,21 @@ public:
     void removeAllRows();
     void setCheckColumn(bool on) { m_checkColumn = on; }
 
+    // Besides column 0 of a check list, columns whose cells may carry a check box;
+    // a cell shows one only once setCellCheck has given it a state.
+    void setCheckColumns(const QList<int>& columns) { m_checkColumns = columns; }
+    bool cellCheck(int row, int column) const;
+    void setCellCheck(int row, int column, bool checked);
+    // Takes the check box out of a cell.
+    void removeCellCheck(int row, int column);
+    QString cellText(int row, int column) const;
+    // Sets a cell's text without raising cellTextChanged.
+    void setCellText(int row, int column, const QString& text);
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    void removeRow(int row);
+    // Which cells the user may edit in place (selected row clicked, or F2); none when unset.
+    std::function<bool(int row, int column)> cellEditable;
+
     QVariant cellTag(int row, int column) const;
     void setCellTag(int row, int column, const QVariant& tag);
     bool cellCheck(int row) const;
@@ -46,6 +63,8 @@ public:
 signals:
     // The user (or code through setCellCheck's opposite, a click) toggled a check box.
     void cellAction(int row, int column);
+    // The user ended editing a cell and its text changed; the cell holds the new text.
+    void cellTextChanged(int row, int column);
     // The selected row changed (-1 when none).
     void selectionChanged(int row);
     // A row was moved to another place.
@@ -54,11 +73,14 @@ signals:
 protected:
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     void applyColumnWidths();
 
     QString m_widthSpec;
     bool m_checkColumn = false;
+    QList<int> m_checkColumns;
+    QHash<int, Qt::Alignment> m_alignments;
     bool m_quiet = false;
 };

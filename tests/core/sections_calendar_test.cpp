@@ -124,7 +124,8 @@ TEST(SectionDayMatrix, CellsTotalsAndFooter)
     EXPECT_EQ(jan[31], QStringLiteral("2"));
 
     // Gradient positions 83, 167 and 250 of the counts 1, 2 and 3 (largest 3).
-    const MatrixColors rule(f.page, true, 3, 6);
+    const TableColors colors(f.page);
+    const MatrixColors rule(colors, true, 3, 6);
     const QString dec = PageContext::Calc_Gradient(f.page.Get_Color(u"B_GradientStart"),
                                                    f.page.Get_Color(u"B_GradientEnd"), 250, 83);
     EXPECT_EQ(rule.of(1).back, dec);
@@ -170,7 +171,8 @@ TEST(SectionDayMatrix, BarColoursByShareOfAllFinds)
     for (int d = 1; d <= 20; ++d)
         f.addOn(QDate(2023, 7, d).toString(Qt::ISODate), 1);
     f.analyse(QDate(2026, 3, 10));
-    const MatrixColors rule(f.page, false, 5, f.data.CountFounds);
+    const TableColors colors(f.page);
+    const MatrixColors rule(colors, false, 5, f.data.CountFounds);
     EXPECT_EQ(rule.of(5).back, f.page.Get_Color(u"B_BarFirst"));
     EXPECT_EQ(rule.of(3).back, f.page.Get_Color(u"B_BarSecond"));
     EXPECT_EQ(rule.of(3).text, f.page.Get_Color(u"T_BarSecond"));

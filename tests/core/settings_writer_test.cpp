@@ -1,3 +1,4 @@
+#include "model/editorrules.h"
 #include "settings_testing.h"
 
 #include <QLocale>
@@ -246,4 +247,24 @@ TEST(SettingsWriter, FailureIsReportedAndOldFileStays)
     const QByteArray now = readBytes(iniPath(dir));
     EXPECT_FALSE(now.contains("xxxx"));
     EXPECT_TRUE(now.endsWith("GradiendMapEnd_BACK: 1f3e5d\r\n"));
+}
+
+// Every name that the editors accept comes back from the file as it was.
+TEST(SettingsWriter, NamesWithBracketsAndLineBreaksSurviveAsBlockHeaders)
+{
+    QTemporaryDir dir;
+    StartUp original;
+    const QString names[] = {u"a]b"_qs, u"[lead"_qs, u"ends]"_qs, u"[both]"_qs, u"two\nlines"_qs, u"cr\r\nlf"_qs};
+    for (const QString& name : names) {
+        original.app.SpecialCache_AppendList(name);
+        original.app.SpecialMaps_AddEntry(name, true, 1.0, 2.0, u"terrain"_qs, 8, 3, 256, 256);
+        original.app.SpecialCountries_AddEntry(name, true, false);
+    }
+    for (const QString& name : names)
+        EXPECT_TRUE(Editors::BlockName_Acceptable(name)) << name.toStdString();
+    StartUp reread;
+    roundTrip(original, reread, dir);
+    expectSameState(original, reread);
+    // A colon ends the name in a block header, so the editors refuse one.
+    EXPECT_FALSE(Editors::BlockName_Acceptable(u"Trip: day 1"_qs));
 }

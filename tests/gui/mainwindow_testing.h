@@ -93,9 +93,17 @@ struct MainWindowUnderTest {
 
     // `stored` runs on the settings before the window opens, as a settings file would.
     explicit MainWindowUnderTest(const std::function<void(Settings&)>& stored = {})
+        : MainWindowUnderTest([&stored](AppState&, Settings& settings) {
+              if (stored)
+                  stored(settings);
+          })
     {
-        if (stored)
-            stored(start.settings);
+    }
+    // `lists` also fills the user's lists, as a settings file would.
+    explicit MainWindowUnderTest(const std::function<void(AppState&, Settings&)>& lists)
+    {
+        if (lists)
+            lists(start.app, start.settings);
         window = std::make_unique<WndStatistics>(start.app, start.settings, data, language, prompt, bar, nullptr,
                                                  records);
         window->clock = [] { return QDateTime(QDate(2024, 5, 1), QTime(12, 0)); };

@@ -104,26 +104,6 @@ TEST(OptionPages, FieldsStoreUnderTheKeysOfTheStoredFiles)
     EXPECT_EQ(w.settings().Settings_Get_Integer(39, QStringLiteral("LimitEntrys")), 2);
 }
 
-// Width and height below 256 pixels are stored as 256: the pop-ups show 256 instead,
-// whether the window opens on such a row or the user picks one.
-TEST(OptionPages, UserMapSizesShowWhatIsStored)
-{
-    MainWindowUnderTest w;
-    for (const char* name : {"Pum_19_MapWidth", "Pum_19_MapHeight"}) {
-        SCOPED_TRACE(name);
-        auto* menu = w.control<QComboBox>(name);
-        EXPECT_EQ(menu->currentText(), QStringLiteral("256")) << "after the window opened";
-        for (int row = 0; row < 4; ++row) {
-            menu->setCurrentIndex(row);
-            EXPECT_EQ(menu->currentText(), QStringLiteral("256"));
-        }
-        menu->setCurrentIndex(12);
-        EXPECT_EQ(menu->currentText(), QStringLiteral("512"));
-        menu->setCurrentIndex(4);
-        EXPECT_EQ(menu->currentText(), QStringLiteral("256"));
-    }
-}
-
 // The Tab key walks a page in the order of its tab indexes, not from the top down.
 TEST(OptionPages, TabWalksAPageInItsOwnOrder)
 {

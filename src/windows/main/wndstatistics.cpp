@@ -1,5 +1,10 @@
 #include "windows/main/wndstatistics.h"
 
+#include "windows/editors/homeeditor.h"
+#include "windows/editors/specialcacheeditor.h"
+#include "windows/editors/specialcountryeditor.h"
+#include "windows/editors/usermapeditor.h"
+
 #include "analysis/findqueries.h"
 #include "analysis/geotables.h"
 #include "app/core/exitcodes.h"
@@ -51,9 +56,6 @@ QString key(const char* name)
 {
     return QString::fromLatin1(name);
 }
-
-// Row "256" of the user-map width and height pop-ups (row k shows 128 + 32 k).
-constexpr int kSmallestMapSizeRow = 4;
 
 // Grey of the rows of the section list that stay in place.
 const QColor kFixedRowColour(224, 224, 224);
@@ -114,6 +116,7 @@ WndStatistics::WndStatistics(AppState& app, Settings& settings, StatisticsData& 
     // Bindings of controls that the table does not hold (yet) stay unconnected.
     m_binder->connectAll(MainWindow::optionBindings());
     bindSpecialControls();
+    bindEditors();
     AddMenuHandlers();
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
 }
@@ -168,9 +171,11 @@ void WndStatistics::attachRoad(GenerationRoad* road)
         if (auto* button = control<QPushButton>("BtnCreateStats"))
             button->setEnabled(enabled);
     };
+    // The end of an analysis: the country list and the special-cache lists follow the finds.
     m_road->fillSpecialCountries = [this] {
         if (fillSpecialCountries)
             fillSpecialCountries();
+        m_specialCaches->AnalysisDone();
     };
     // The headers and the footer take what their text areas hold at that moment.
     m_road->textAreaText = [this](int section) -> std::optional<QString> {
@@ -301,17 +306,6 @@ void WndStatistics::bindSpecialControls()
     }
     if (auto* label = control<QLabel>("Stt_33_FileName"))
         m_openBehaviour.insert(label, [this] { Stt_33_FileName_Open(); });
-    // A user map is at least 256 pixels wide and high, so the smaller rows store 256: the
-    // pop-up shows 256 at once, at open and whenever such a row is chosen.
-    for (const char* name : {"Pum_19_MapWidth", "Pum_19_MapHeight"})
-        if (auto* menu = control<QComboBox>(name)) {
-            auto storable = [menu] {
-                if (menu->currentIndex() >= 0 && menu->currentIndex() < kSmallestMapSizeRow)
-                    menu->setCurrentIndex(kSmallestMapSizeRow);
-            };
-            connect(menu, &QComboBox::currentIndexChanged, this, storable);
-            m_openBehaviour.insert(menu, storable);
-        }
     if (auto* timer = control<QTimer>("TmrUpdate"))
         connect(timer, &QTimer::timeout, this, &WndStatistics::TmrUpdate_Action);
     for (const char* name : {"EdfHomeLat", "EdfHomeLon", "Edf_19_CenterLat", "Edf_19_CenterLon"})
@@ -319,6 +313,20 @@ void WndStatistics::bindSpecialControls()
             typeCommaAsPoint(field);
     if (auto* link = control<clURIText>("SttLinkWebpage"))
         link->InitURI = [this] { return SttLinkWebpage_InitURI(); };
+}
+
+void WndStatistics::bindEditors()
+{
+    const Editors::EditorContext context{[this](const char* name) { return control(QString::fromLatin1(name)); },
+                                         m_app, m_settings, m_data, m_prompt};
+    const Editors::OpenRegistrar registerOpen = [this](QObject* c, std::function<void()> behaviour) {
+        m_openBehaviour.insert(c, std::move(behaviour));
+    };
+    m_homes = std::make_unique<Editors::HomeEditor>(context, registerOpen);
+    m_specialCaches = std::make_unique<Editors::SpecialCacheEditor>(context, registerOpen);
+    m_userMaps = std::make_unique<Editors::UserMapEditor>(context, registerOpen);
+    m_countries = std::make_unique<Editors::SpecialCountryEditor>(context, registerOpen);
+    fillSpecialCountries = [this] { m_countries->Fill_SpecialCountries(); };
 }
 
 // --- Opening -----------------------------------------------------------------------------
@@ -471,6 +479,8 @@ void WndStatistics::BtnImportGPX_Action()
     if (!m_road)
         return;
     const Import::ImportOutcome outcome = m_road->GPX_Import();
+    // The import has sorted the homes by date: the list shows them in their new order.
+    m_homes->LbxHomePosition_Open();
     showImportOutcome(outcome.loaded, outcome.status == Import::ImportStatus::Done, outcome.statusChanged,
                       outcome.statusText, outcome.statusColor);
 }

@@ -36,6 +36,12 @@ struct StatisticsData;
 namespace MainWindow {
 class OptionBinder;
 }
+namespace Editors {
+class HomeEditor;
+class SpecialCacheEditor;
+class UserMapEditor;
+class SpecialCountryEditor;
+}
 
 class WndStatistics : public QMainWindow {
     Q_OBJECT
@@ -112,6 +118,7 @@ private:
     void CreateControls(std::span<const Controls::Record> records);
     void AddMenuHandlers();
     void bindSpecialControls();
+    void bindEditors();
     void runOpenBehaviour(QObject* control);
     void Event_Open();
 
@@ -151,4 +158,8 @@ private:
     std::unique_ptr<Controls::Factory> m_factory;
     std::unique_ptr<MainWindow::OptionBinder> m_binder;
     QHash<QObject*, std::function<void()>> m_openBehaviour;
+    std::unique_ptr<Editors::HomeEditor> m_homes;
+    std::unique_ptr<Editors::SpecialCacheEditor> m_specialCaches;
+    std::unique_ptr<Editors::UserMapEditor> m_userMaps;
+    std::unique_ptr<Editors::SpecialCountryEditor> m_countries;
 };

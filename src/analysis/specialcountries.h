@@ -1,0 +1,35 @@
+#pragma once
+// The rows of section 22's country list: every country of the current finds with its
+// count and the special-country entry it edits (added, both switches off, the first
+// time a country is seen). A state map is offered for eight countries and only while
+// the user's own image domain is set up.
+
+#include "model/appstate.h"
+#include "model/statisticsdata.h"
+
+#include <QString>
+#include <QVector>
+
+class Settings;
+
+namespace Analysis {
+
+struct SpecialCountryRow {
+    QString name;
+    qint64 index = -1;    // into the special-country arrays
+    quint32 finds = 0;    // under section 22's include switches
+    bool mapOffered = false; // one of the eight state-map countries
+};
+
+// The countries of the finds in ascending order. A country new to the special
+// countries joins them; without an own image domain the map switch of every listed
+// state-map country is turned off.
+QVector<SpecialCountryRow> Fill_SpecialCountryRows(AppState& app, const StatisticsData& data,
+                                                   const Settings& settings);
+bool IsStateMapCountry(const QString& name);
+// (0, "OwnDomainEnabled") is on and (0, "OwnDomainPrefix") is not empty.
+bool OwnDomainReady(const Settings& settings);
+// The count right-aligned in five characters.
+QString CountryFindsText(quint32 finds);
+
+} // namespace Analysis

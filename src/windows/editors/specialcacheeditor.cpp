@@ -1,0 +1,239 @@
+#include "windows/editors/specialcacheeditor.h"
+
+#include "model/appstate.h"
+#include "model/editorrules.h"
+#include "model/statisticsdata.h"
+#include "model/text.h"
+#include "settings/settings.h"
+#include "windows/listbox.h"
+#include "windows/pagepanel.h"
+
+#include <QHash>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace Editors {
+
+SpecialCacheEditor::SpecialCacheEditor(const EditorContext& context, const OpenRegistrar& registerOpen,
+                                       QObject* parent)
+    : QObject(parent), m_context(context)
+{
+    auto* lists = m_context.get<ListBox>("LbxSpecialCacheSelect");
+    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
+    if (!lists || !finds || !m_context.get<QPushButton>("BtnSpecialListAdd")
+        || !m_context.get<QPushButton>("BtnSpecialListDel") || !m_context.get<QPushButton>("BtnEditSpecialList"))
+        return;
+    lists->setCheckColumn(true);
+    // List 0 keeps its name: only the names of the other lists are edited in place.
+    lists->cellEditable = [](int row, int column) { return row >= 1 && column == 1; };
+    connect(lists, &ListBox::selectionChanged, this, [this] { LbxSpecialCacheSelect_Change(); });
+    connect(lists, &ListBox::cellTextChanged, this, &SpecialCacheEditor::LbxSpecialCacheSelect_CellTextChange);
+    connect(lists, &ListBox::cellAction, this, &SpecialCacheEditor::LbxSpecialCacheSelect_CellAction);
+    connect(lists, &QTreeWidget::itemDoubleClicked, this, [this] { LbxSpecialCacheSelect_DoubleClick(); });
+    connect(m_context.get<QPushButton>("BtnEditSpecialList"), &QPushButton::clicked, this,
+            [this] { LbxSpecialCacheSelect_DoubleClick(); });
+    connect(m_context.get<QPushButton>("BtnSpecialListAdd"), &QPushButton::clicked, this,
+            [this] { BtnSpecialListAdd_Action(); });
+    connect(m_context.get<QPushButton>("BtnSpecialListDel"), &QPushButton::clicked, this,
+            [this] { BtnSpecialListDel_Action(); });
+    registerOpen(lists, [this] { LbxSpecialCacheSelect_Open(); });
+
+    finds->setCheckColumn(true);
+    finds->cellEditable = [](int, int column) { return column == 8; };
+    connect(finds, &ListBox::selectionChanged, this, [this] { LbxSpecialCache_Change(); });
+    connect(finds, &ListBox::cellAction, this, &SpecialCacheEditor::LbxSpecialCache_CellAction);
+    connect(finds, &ListBox::cellTextChanged, this, &SpecialCacheEditor::LbxSpecialCache_CellTextChange);
+    registerOpen(finds, [this] { LbxSpecialCache_Open(); });
+}
+
+qint64 SpecialCacheEditor::selectedList() const
+{
+    const int row = m_context.get<ListBox>("LbxSpecialCacheSelect")->selectedRow();
+    return row < m_context.app.SpecialCacheListCount ? row : -1;
+}
+
+void SpecialCacheEditor::showCount(qint64 list)
+{
+    m_context.get<ListBox>("LbxSpecialCacheSelect")
+        ->setCellText(int(list), 2, QString::number(m_context.app.SpecialCacheCount.value(list)));
+}
+
+// --- The list of lists -------------------------------------------------------------------
+
+void SpecialCacheEditor::LbxSpecialCacheSelect_Open()
+{
+    auto* lists = m_context.get<ListBox>("LbxSpecialCacheSelect");
+    lists->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    lists->setColumnAlignment(2, Qt::AlignCenter);
+    const QSignalBlocker quiet(lists);
+    lists->removeAllRows();
+    const AppState& app = m_context.app;
+    for (qint64 l = 0; l < app.SpecialCacheListCount; ++l) {
+        const int row = lists->addRow({QString(), app.SpecialCacheListName[l]});
+        showCount(l);
+        lists->setCellCheck(row, app.SpecialCacheListEnabled[l]);
+    }
+    lists->clearSelection();
+}
+
+void SpecialCacheEditor::LbxSpecialCacheSelect_Change()
+{
+    const int row = m_context.get<ListBox>("LbxSpecialCacheSelect")->selectedRow();
+    if (row >= 0)
+        Fill_SpecialCacheList();
+    m_context.get<QPushButton>("BtnEditSpecialList")->setEnabled(row >= 0);
+    m_context.get<QPushButton>("BtnSpecialListDel")->setEnabled(row >= 1);
+}
+
+void SpecialCacheEditor::LbxSpecialCacheSelect_CellTextChange(int row, int column)
+{
+    auto* lists = m_context.get<ListBox>("LbxSpecialCacheSelect");
+    if (column != 1 || row < 1 || row >= m_context.app.SpecialCacheListCount)
+        return;
+    const QString name = lists->cellText(row, 1);
+    // An empty name, or one that the settings file could not give back whole, is
+    // not taken: the cell shows the stored name again.
+    if (name.isEmpty() || !BlockName_Acceptable(name))
+        lists->setCellText(row, 1, m_context.app.SpecialCacheListName[row]);
+    else
+        m_context.app.SpecialCacheListName[row] = name;
+}
+
+void SpecialCacheEditor::LbxSpecialCacheSelect_CellAction(int row, int column)
+{
+    if (column != 0 || row < 0 || row >= m_context.app.SpecialCacheListCount)
+        return;
+    m_context.app.SpecialCacheListEnabled[row] = m_context.get<ListBox>("LbxSpecialCacheSelect")->cellCheck(row);
+}
+
+void SpecialCacheEditor::LbxSpecialCacheSelect_DoubleClick()
+{
+    auto* panel = m_context.get<PagePanel>("PnlMain");
+    if (panel)
+        panel->setValue(panel->value() + 1);
+}
+
+void SpecialCacheEditor::BtnSpecialListAdd_Action()
+{
+    const qint64 n = SpecialCache_AddList(m_context.app);
+    auto* lists = m_context.get<ListBox>("LbxSpecialCacheSelect");
+    const int row = lists->addRow({QString(), m_context.app.SpecialCacheListName[n]});
+    showCount(n);
+    lists->setCellCheck(row, false);
+}
+
+void SpecialCacheEditor::BtnSpecialListDel_Action()
+{
+    auto* lists = m_context.get<ListBox>("LbxSpecialCacheSelect");
+    const int s = lists->selectedRow();
+    if (s < 1 || s >= m_context.app.SpecialCacheListCount)
+        return;
+    SpecialCache_RemoveList(m_context.app, s);
+    {
+        const QSignalBlocker quiet(lists);
+        lists->removeRow(s);
+        lists->clearSelection();
+    }
+    lists->selectRow(0);
+}
+
+// --- The list page -------------------------------------------------------------------------
+
+void SpecialCacheEditor::LbxSpecialCache_Open()
+{
+    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
+    for (int c : {0, 1, 2, 3})
+        finds->setColumnAlignment(c, Qt::AlignCenter);
+    for (int c : {4, 5, 6})
+        finds->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    finds->setColumnAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void SpecialCacheEditor::Fill_SpecialCacheList()
+{
+    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
+    const StatisticsData& d = m_context.data;
+    const AppState& app = m_context.app;
+    const bool km = m_context.settings.Settings_Get_String(0, QStringLiteral("DistanceUnit"))
+                    == QLatin1String("kilometres");
+    const QSignalBlocker quiet(finds);
+    finds->setUpdatesEnabled(false);
+    finds->removeAllRows();
+    const qint64 list = selectedList();
+    if (list >= 0) {
+        // Which finds the list holds (the first entry of each), and finds per cache code.
+        QHash<qint64, qint64> entryOfFind;
+        for (qint64 k = app.SpecialCacheCount[list] - 1; k >= 0; --k)
+            entryOfFind.insert(app.SpecialCacheIndex[list][k], k);
+        QHash<QString, int> findsOfCode;
+        for (quint32 i = 0; i < d.CountFounds; ++i)
+            ++findsOfCode[d.ArrayFoundCode[i]];
+        const int digits = int(QString::number(qint64(d.CountFounds) + 1).size());
+        QList<QTreeWidgetItem*> rows;
+        for (quint32 i = 0; i < d.CountFounds; ++i) {
+            const auto entry = entryOfFind.constFind(i);
+            const double distance = d.ArrayFoundDistance.value(i, -1.0);
+            const QString distanceText = distance > -1.0
+                ? QString::number(roundHalfAway(distance)).rightJustified(5, u' ')
+                      + (km ? QStringLiteral(" km") : QStringLiteral(" mi"))
+                : QStringLiteral("n/a");
+            const int row = finds->addRow(
+                {QString::number(qint64(i) + 1).rightJustified(digits, u'0'), d.ArrayFoundDate[i], d.ArrayFoundCode[i],
+                 QString::number(findsOfCode.value(d.ArrayFoundCode[i])), d.ArrayFoundName[i],
+                 QString::number(d.ArrayFoundDifficulty[i] / 2.0), QString::number(d.ArrayFoundTerrain[i] / 2.0),
+                 distanceText,
+                 entry != entryOfFind.constEnd() ? app.SpecialCacheText[list][*entry] : QString()});
+            finds->setCellTag(row, 2, qint64(i));
+            finds->setCellCheck(row, entry != entryOfFind.constEnd());
+        }
+    }
+    finds->setUpdatesEnabled(true);
+    LbxSpecialCache_Change();
+}
+
+void SpecialCacheEditor::LbxSpecialCache_Change()
+{
+    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
+    auto* log = m_context.get<QPlainTextEdit>("EdfSpecialLog");
+    const int r = finds->selectedRow();
+    const qint64 i = r >= 0 ? finds->cellTag(r, 2).toLongLong() : -1;
+    if (log)
+        log->setPlainText(i >= 0 && i < m_context.data.ArrayFoundLogText.size() ? m_context.data.ArrayFoundLogText[i]
+                                                                                 : QString());
+}
+
+void SpecialCacheEditor::LbxSpecialCache_CellAction(int row, int column)
+{
+    const qint64 list = selectedList();
+    if (list < 0 || column != 0)
+        return;
+    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
+    const qint64 find = finds->cellTag(row, 2).toLongLong();
+    if (finds->cellCheck(row))
+        m_context.app.SpecialCache_AppendEntry(list, find, finds->cellText(row, 8));
+    else if (!SpecialCache_RemoveFind(m_context.app, list, find))
+        return;
+    showCount(list);
+}
+
+void SpecialCacheEditor::LbxSpecialCache_CellTextChange(int row, int column)
+{
+    const qint64 list = selectedList();
+    if (list < 0 || column != 8)
+        return;
+    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
+    SpecialCache_SetComment(m_context.app, list, finds->cellTag(row, 2).toLongLong(), finds->cellText(row, 8));
+}
+
+void SpecialCacheEditor::AnalysisDone()
+{
+    auto* lists = m_context.get<ListBox>("LbxSpecialCacheSelect");
+    if (!lists)
+        return;
+    for (qint64 l = 0; l < m_context.app.SpecialCacheListCount && l < lists->rowCount(); ++l)
+        showCount(l);
+    Fill_SpecialCacheList();
+}
+
+} // namespace Editors

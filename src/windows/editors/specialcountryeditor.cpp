@@ -1,0 +1,74 @@
+#include "windows/editors/specialcountryeditor.h"
+
+#include "analysis/specialcountries.h"
+#include "app/core/windowtexts.h"
+#include "model/appstate.h"
+#include "model/prompt.h"
+#include "windows/listbox.h"
+
+#include <QSignalBlocker>
+
+namespace Editors {
+
+SpecialCountryEditor::SpecialCountryEditor(const EditorContext& context, const OpenRegistrar& registerOpen,
+                                           QObject* parent)
+    : QObject(parent), m_context(context)
+{
+    auto* list = m_context.get<ListBox>("LbxSpecialCountries");
+    if (!list)
+        return;
+    list->setCheckColumns({2, 3});
+    connect(list, &ListBox::cellAction, this, &SpecialCountryEditor::LbxSpecialCountries_CellAction);
+    registerOpen(list, [this] { LbxSpecialCountries_Open(); });
+}
+
+void SpecialCountryEditor::LbxSpecialCountries_Open()
+{
+    m_context.get<ListBox>("LbxSpecialCountries")->setColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void SpecialCountryEditor::Fill_SpecialCountries()
+{
+    auto* list = m_context.get<ListBox>("LbxSpecialCountries");
+    if (!list)
+        return;
+    const QVector<Analysis::SpecialCountryRow> rows =
+        Analysis::Fill_SpecialCountryRows(m_context.app, m_context.data, m_context.settings);
+    const QSignalBlocker quiet(list);
+    list->removeAllRows();
+    const AppState& app = m_context.app;
+    const QString show = QStringLiteral("Show");
+    for (const Analysis::SpecialCountryRow& c : rows) {
+        const int row = list->addRow({c.name, Analysis::CountryFindsText(c.finds), show,
+                                      c.mapOffered ? show : QStringLiteral("-")});
+        list->setCellTag(row, 0, c.index);
+        list->setCellCheck(row, 2, app.SpecialCountryList[c.index]);
+        if (c.mapOffered)
+            list->setCellCheck(row, 3, app.SpecialCountryMap[c.index]);
+    }
+}
+
+void SpecialCountryEditor::LbxSpecialCountries_CellAction(int row, int column)
+{
+    auto* list = m_context.get<ListBox>("LbxSpecialCountries");
+    if (row < 0 || row >= list->rowCount())
+        return;
+    const qint64 index = list->cellTag(row, 0).toLongLong();
+    AppState& app = m_context.app;
+    if (index < 0 || index >= app.SpecialCountryCount)
+        return;
+    const bool ticked = list->cellCheck(row, column);
+    if (column == 2) {
+        app.SpecialCountryList[index] = ticked;
+    } else if (column == 3) {
+        // Switching a map off always holds; switching one on needs the own image domain.
+        if (!ticked || Analysis::OwnDomainReady(m_context.settings)) {
+            app.SpecialCountryMap[index] = ticked;
+        } else {
+            m_context.prompt.message(WndStatisticsTexts::LocWarnOwnDomainNeeded());
+            list->setCellCheck(row, 3, false);
+        }
+    }
+}
+
+} // namespace Editors

@@ -1,0 +1,64 @@
+#pragma once
+// A main window opened on lists that a settings file would have filled, for the tests
+// of the list editors: homes, user maps, special countries and special-cache lists.
+
+#include "mainwindow_testing.h"
+
+#include "windows/listbox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+struct EditorWindow : MainWindowUnderTest {
+    // `stored` fills the lists and settings before the window opens.
+    explicit EditorWindow(const std::function<void(AppState&, Settings&)>& stored = {})
+        : MainWindowUnderTest(stored)
+    {
+    }
+    AppState& app() { return start.app; }
+    ListBox* list(const char* name) const { return control<ListBox>(name); }
+    QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    QComboBox* popup(const char* name) const { return control<QComboBox>(name); }
+};
+
+// The texts of one row of a list.
+inline QStringList rowTexts(const ListBox* list, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < list->columnCount(); ++c)
+        cells << list->cellText(row, c);
+    return cells;
+}
+
+// Ends an in-place edit of a cell as the user does: the cell takes the text.
+inline void editCell(ListBox* list, int row, int column, const QString& text)
+{
+    list->topLevelItem(row)->setText(column, text);
+}
+
+// Clicks the check box of a cell as the user does.
+inline void clickCheck(ListBox* list, int row, int column)
+{
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    item->setCheckState(column, item->checkState(column) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+// n finds "GC<i>" named "Cache <i>", in the countries given in turn, each with a log
+// text "Log <i>" and a distance of 10 * i (the last one without a home: -1).
+inline void someFinds(StatisticsData& data, int n, const QStringList& countries = {u"Germany"_qs})
+{
+    data.forEachFindArray([n](auto& array) { array.resize(n); });
+    for (int i = 0; i < n; ++i) {
+        data.ArrayFoundCode[i] = u"GC"_qs + QString::number(i % 7 == 6 ? 0 : i); // every 7th a repeat of GC0
+        data.ArrayFoundName[i] = u"Cache "_qs + QString::number(i);
+        data.ArrayFoundDate[i] = u"2015-03-"_qs + QString::number(10 + i % 20);
+        data.ArrayFoundDifficulty[i] = quint8(2 + i % 9);
+        data.ArrayFoundTerrain[i] = 3;
+        data.ArrayFoundDistance[i] = i == n - 1 ? -1.0 : 10.0 * i;
+        data.ArrayFoundLogText[i] = u"Log "_qs + QString::number(i);
+        data.ArrayFoundCountry[i] = countries.value(i % countries.size());
+    }
+    data.CountFounds = quint32(n);
+}
