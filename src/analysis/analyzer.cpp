@@ -106,7 +106,9 @@ void CountFindsPerDate(StatisticsData& data, const QDate& today)
         if (dates[i].isValid())
             lastYear = std::max(lastYear, dates[i].year());
     }
-    data.extendCalendar(lastYear);
+    // A date past the year after today is no real find's: not counted, and no reason
+    // to widen the tables.
+    data.extendCalendar(std::min(lastYear, latestFindYear(today)));
     // Counted from scratch, so a repeated analysis of one import counts nothing twice.
     data.ArrayDateCount.reset(data.Years);
     data.ArrayWeekdayCount.fill(0);

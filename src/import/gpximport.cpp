@@ -19,13 +19,13 @@ namespace Import {
 
 namespace {
 
-// A failure is a message, or under "--quit" the exit code the program ends with.
+// A failure is a message (on standard error in a command-line run), and under
+// "--quit" the exit code the program ends with.
 void report(const AppState& app, Prompt& prompt, const QString& text, int exitCode, ImportOutcome& outcome)
 {
+    prompt.error(text);
     if (app.Flag_CmdQuit)
         outcome.exitCode = exitCode;
-    else
-        prompt.error(text);
 }
 
 QString initialFolder(const Settings& settings)
@@ -65,6 +65,11 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
         return outcome;
     }
     data.GPX_MemoryOffset = 0;
+    // A file that cannot be read to its end, or is cut or malformed, leaves the previous
+    // import as it was. The copy shares the find arrays until the scan replaces them.
+    const StatisticsData previous = data;
+    const QString previousNickname = app.GCNickname;
+    const QString previousFile = app.GPXFile;
     outcome.loaded = true;
 
     data.GPX_ImportOK = false;
@@ -78,16 +83,26 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
         hooks.showBusy();
 
     ClearArraysAndVariables(data, app);
-    GPX_ScanContent(data, app, settings, prompt, hooks.serviceEvents, content.get());
+    const ScanProblem problem = GPX_ScanContent(data, app, settings, prompt, hooks.serviceEvents, content.get());
     // Nothing reads the content after the scan; an unpacked archive entry can be large.
     content.reset();
+    const bool readWhole = data.GPX_MemoryOK;
+    if (!readWhole || problem) {
+        data = previous;
+        app.GCNickname = previousNickname;
+        app.GPXFile = previousFile;
+        outcome.loaded = false;
+    }
     data.GPX_Memory = QByteArray();
 
-    if (!data.GPX_MemoryOK) {
+    if (!readWhole) {
         // The file could not be read to its end: reported like a file that cannot be
         // opened; nothing of it is kept.
         outcome.status = ImportStatus::OpenFailed;
         report(app, prompt, WndStatisticsTexts::LocErrorOpenGPX(), ExitCode::CannotOpen, outcome);
+    } else if (problem) {
+        outcome.status = ImportStatus::Refused;
+        report(app, prompt, scanProblemMessage(problem, path), ExitCode::WrongFile, outcome);
     } else if (data.GPX_ImportOK && data.CountFounds > 0) {
         outcome.status = ImportStatus::Done;
         Import_Done(data, app, hooks, outcome);
@@ -103,8 +118,10 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
         outcome.statusColor = 0x800000;
     }
 
-    data.GenerationFinish = microsecondClock();
-    data.GenerationReadIn = data.GenerationFinish - data.GenerationStart;
+    if (outcome.loaded) {
+        data.GenerationFinish = microsecondClock();
+        data.GenerationReadIn = data.GenerationFinish - data.GenerationStart;
+    }
     if (hooks.hideBusy)
         hooks.hideBusy();
     return outcome;

@@ -29,12 +29,13 @@ enum class ImportStatus {
     OpenFailed, // cancelled, or the file could not be loaded: the previous import stands
     WrongFile,  // not an accepted finds file: the previous import is gone
     NoFinds,    // an accepted file without a find: the previous import is gone
+    Refused,    // an accepted file that is cut or malformed: the previous import stands
 };
 
 struct ImportOutcome {
     ImportStatus status = ImportStatus::OpenFailed;
-    // With "--quit", the code the program ends with (ExitCode::NoFinds, WrongFile or
-    // CannotOpen); 0 otherwise.
+    // With "--quit", the code the program ends with (ExitCode::NoFinds, WrongFile for a
+    // wrong or refused file, or CannotOpen); 0 otherwise.
     int exitCode = 0;
     // The content was loaded, so the previous import was reset ("Next ->" stays
     // disabled unless status is Done).

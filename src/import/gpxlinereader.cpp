@@ -265,6 +265,15 @@ QByteArrayView GpxLineReader::nextPiece()
     offset += consumed;
 
     const char* s = view.data();
+    // Lines as an editor counts them: a CR LF split over two pieces ends one line.
+    m_pieceLine = m_line;
+    if (consumed > pieceLen) {
+        if (!(m_afterCR && pieceLen == 0 && s[0] == '\n'))
+            ++m_line;
+        m_afterCR = s[consumed - 1] == '\r';
+    } else {
+        m_afterCR = false;
+    }
     qint64 from = 0;
     qint64 to = pieceLen;
     while (from < to && isTrimmed(s[from]))

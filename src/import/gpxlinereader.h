@@ -31,12 +31,18 @@ public:
     // The next piece with blanks, tabs, CR and LF trimmed from both ends; valid until
     // the next call. Empty at the end.
     QByteArrayView nextPiece();
+    // The line (from 1) on which the last piece stands, counted by the line ends the
+    // reader has passed.
+    qint64 lineNumber() const { return m_pieceLine; }
 
 private:
     StatisticsData& m_data;
     std::unique_ptr<GpxContent> m_owned;
     GpxContent* m_content;
     bool m_failed = false;
+    qint64 m_line = 1;
+    bool m_afterCR = false; // the last piece ended with a CR
+    qint64 m_pieceLine = 1;
 };
 
 // One piece of data.GPX_Memory as text; "" at the end of the content.

@@ -15,6 +15,7 @@
 #include "model/tools.h"
 #include "settings/settings.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 
@@ -100,7 +101,7 @@ bool containsCI(Bytes text, const char (&needle)[N])
 
 // The leading tag of a piece, as far as the scanner tells tags apart.
 enum class Tag {
-    None, Gpx, Name, Author, Time, WptStart, WptEnd, Desc,
+    None, Gpx, GpxEnd, Name, Author, Time, WptStart, WptEnd, Desc,
     LogEnd, Cache, Finder, Owner, LogStart, Text, GsName, Type, Container, Difficulty, Terrain, Country,
     State, Date, Attribute,
 };
@@ -149,6 +150,8 @@ Tag classify(Bytes line)
     case '/':
         if (startsCI(line, "</groundspeak:log>"))
             return Tag::LogEnd;
+        if (startsCI(line, "</gpx>"))
+            return Tag::GpxEnd;
         return equalsCI(line, "</wpt>") ? Tag::WptEnd : Tag::None;
     case 't':
         return startsCI(line, "<time>") ? Tag::Time : Tag::None;
@@ -163,6 +166,15 @@ Tag classify(Bytes line)
     default:
         return Tag::None;
     }
+}
+
+// The root element's start tag itself, not an extension such as "<gpxx:...>".
+bool isRootStart(Bytes line)
+{
+    if (line.size() == 4)
+        return true;
+    const char next = line[4];
+    return next == ' ' || next == '\t' || next == '>' || next == '/';
 }
 
 bool isAsciiTail(Bytes text, qsizetype count)
@@ -243,6 +255,14 @@ private:
 double numberOf(Bytes text)
 {
     return leadingNumber(ShortText(text.first(std::min<qsizetype>(text.size(), 64)), 0, 0).view());
+}
+
+// A coordinate of the file, or 0 (as for an empty one) when it is not finite or lies
+// beyond the limit.
+double coordinate(Bytes text, double limit)
+{
+    const double value = numberOf(text);
+    return std::isfinite(value) && std::abs(value) <= limit ? value : 0.0;
 }
 
 Bytes trimBytes(Bytes text)
@@ -340,9 +360,10 @@ public:
     {
     }
 
-    void run();
+    ScanProblem run();
 
 private:
+    void malformed(const char* fault);
     void outsideWaypoint(Bytes line);
     void insideWaypoint(Bytes line);
     void readLogDate(Bytes line);
@@ -364,6 +385,8 @@ private:
     bool m_inGpxTag = false;
     bool m_version101 = false;
     bool m_inLog = false;
+    bool m_rootOpen = false;
+    ScanProblem m_problem;
     int m_maxYear = 2014;
     bool m_finderCheck = false;
     bool m_gpxCheckOff = false;
@@ -377,7 +400,7 @@ private:
     QVector<std::pair<QString, QString>> m_implausible;
 };
 
-void Scanner::run()
+ScanProblem Scanner::run()
 {
     const QDate today = importToday(d);
     m_maxYear = std::max(2014, today.year());
@@ -410,9 +433,12 @@ void Scanner::run()
             sinceService.restart();
         }
     }
-    if (m_reader.failed()) {
+    if (!m_stop && !m_reader.failed() && (m_rootOpen || m_inWaypoint))
+        m_problem.kind = ScanProblem::Kind::Incomplete;
+    if (m_reader.failed() || m_problem) {
         // Half a file is no import: drop what was read.
-        d.GPX_MemoryOK = false;
+        if (m_reader.failed())
+            d.GPX_MemoryOK = false;
         clearFindArrays();
         ClearArraysAndVariables(d, m_app);
         d.GPX_FileType = QStringLiteral("UNKNOWN");
@@ -421,21 +447,35 @@ void Scanner::run()
         d.GPXNickname.clear();
     }
     shrinkEmptyFindArrays();
-    if (m_stop || m_reader.failed())
-        return;
+    if (m_stop || m_reader.failed() || m_problem)
+        return m_problem;
 
     if (!m_app.Flag_CmdQuit && !m_implausible.isEmpty())
         m_prompt.error(implausibleDatesSummary(m_implausible));
     if (m_attributeWarning)
         m_prompt.error(WndStatisticsTexts::Loc_Warning_AttributeError());
     d.GPX_ImportOK = true;
+    return m_problem;
+}
+
+// Reading on would lose or merge finds without a word: the file is refused.
+void Scanner::malformed(const char* fault)
+{
+    m_problem.kind = ScanProblem::Kind::Malformed;
+    m_problem.line = m_reader.lineNumber();
+    m_problem.fault = QString::fromLatin1(fault);
+    m_stop = true;
 }
 
 void Scanner::outsideWaypoint(Bytes line)
 {
     const Tag tag = classify(line);
-    if (tag == Tag::Gpx)
+    if (tag == Tag::Gpx && isRootStart(line)) {
         m_inGpxTag = true;
+        m_rootOpen = true;
+    } else if (tag == Tag::GpxEnd) {
+        m_rootOpen = false;
+    }
     if (m_inGpxTag) {
         // The gpx start tag may run over several lines, up to its ">".
         if (containsCI(line, "cache/1/0/1/cache.xsd")) {
@@ -479,9 +519,9 @@ void Scanner::outsideWaypoint(Bytes line)
             m_attributes.fill(0);
         Bytes rest = dropFirst(line, 10);
         const Bytes lat = beforeQuote(rest);
-        m_cache.latitude = numberOf(lat);
+        m_cache.latitude = coordinate(lat, 90.0);
         rest = dropFirst(rest, lat.size() + 1 + 6);
-        m_cache.longitude = numberOf(beforeQuote(rest));
+        m_cache.longitude = coordinate(beforeQuote(rest), 180.0);
         m_inWaypoint = true;
         ++d.CountCaches;
         break;
@@ -495,6 +535,12 @@ void Scanner::insideWaypoint(Bytes line)
 {
     const Tag tag = classify(line);
     switch (tag) {
+    case Tag::WptStart:
+        malformed("a waypoint starts while the previous one is still open");
+        return;
+    case Tag::GpxEnd:
+        malformed("the file is closed while a waypoint is still open");
+        return;
     case Tag::Time: {
         const bool pattern = line.size() >= 17 && line[10] == '-' && line[13] == '-' && lowerAscii(line[16]) == 't';
         QString placed = pattern ? QString::fromUtf8(line.sliced(6, 10)) : QString();
@@ -541,6 +587,10 @@ void Scanner::insideWaypoint(Bytes line)
         break;
     }
     case Tag::LogStart: {
+        if (m_inLog) {
+            malformed("a log starts while the previous one is still open");
+            return;
+        }
         // Every log starts from clean values, so a log never inherits another's.
         m_log = LogValues();
         // Zero-padded on the left to 12 digits; a longer id keeps its last 12.
@@ -622,6 +672,10 @@ void Scanner::insideWaypoint(Bytes line)
     }
 
     if (tag == Tag::WptEnd) {
+        if (m_inLog) {
+            malformed("a waypoint ends while one of its logs is still open");
+            return;
+        }
         m_inWaypoint = false;
         m_inLog = false;
         m_log.inText = false;
@@ -803,11 +857,23 @@ QString implausibleDatesSummary(const QVector<std::pair<QString, QString>>& entr
     return text;
 }
 
-void GPX_ScanContent(StatisticsData& data, AppState& app, const Settings& settings, Prompt& prompt,
-                     const ServiceEvents& serviceEvents, GpxContent* content)
+ScanProblem GPX_ScanContent(StatisticsData& data, AppState& app, const Settings& settings, Prompt& prompt,
+                            const ServiceEvents& serviceEvents, GpxContent* content)
 {
     Scanner scanner(data, app, settings, prompt, serviceEvents, content);
-    scanner.run();
+    return scanner.run();
+}
+
+QString scanProblemMessage(const ScanProblem& problem, const QString& path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (problem.kind == ScanProblem::Kind::Incomplete) {
+        return QStringLiteral("Error: The file %1 is incomplete: it ends before the gpx file is closed, "
+                              "as a download that was cut off does. Please download it again.")
+            .arg(file);
+    }
+    return QStringLiteral("Error: The file %1 is malformed: in line %2 %3.")
+        .arg(file, QString::number(problem.line), problem.fault);
 }
 
 } // namespace Import

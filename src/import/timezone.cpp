@@ -1,5 +1,6 @@
 #include "import/timezone.h"
 
+#include "import/importreset.h"
 #include "model/isodate.h"
 #include "model/appstate.h"
 #include "model/homes.h"
@@ -36,7 +37,8 @@ void GPX_CorrectLogDates(StatisticsData& data, const AppState& app)
         const int home = Get_HomeForDate(app, dateText);
         if (home < 0 || home >= app.HomeTZ.size())
             continue;
-        const qint64 tz = app.HomeTZ[home];
+        // Bounded, so that no sum below can overflow and a date moves a day at most.
+        const qint64 tz = validHomeTZ(app.HomeTZ[home]);
         if (tz == 0)
             continue;
         const QDate date = parseIsoDate(dateText);
@@ -63,6 +65,7 @@ void GPX_CorrectLogDates(StatisticsData& data, const AppState& app)
         data.ArrayFoundTime[i] = shiftedTime;
         latestYear = std::max(latestYear, shifted.year());
     }
+    latestYear = std::min(latestYear, latestFindYear(importToday(data)));
     if (latestYear > data.Years.lastYear)
         widenCalendar(data, latestYear);
 }

@@ -9,6 +9,13 @@
 
 constexpr int kFirstCalendarYear = 2000;
 
+// The latest year a real find can have: the year after today (a log of New Year's
+// Eve moved by its home's time zone). The calendar never grows past it.
+inline int latestFindYear(const QDate& today)
+{
+    return today.year() + 1;
+}
+
 // The span of years that the calendar counters cover: kFirstCalendarYear..lastYear.
 struct YearRange {
     int lastYear = 2025;

@@ -2,16 +2,87 @@
 
 #include <QSaveFile>
 
-bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error, bool replaceInPlace)
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace {
+
+qint64 s_spaceLeft = -1;
+
+QString systemReason(int code)
+{
+    return QString::fromStdString(std::system_category().message(code));
+}
+
+// One write of at most the bytes left in the test limit; -1 with the reason set on failure.
+qint64 writeSome(QSaveFile& file, const char* data, qint64 size, qint64 writtenBefore, QString& reason)
+{
+    if (s_spaceLeft >= 0) {
+        size = std::min(size, s_spaceLeft - writtenBefore);
+        if (size <= 0) {
+            reason = systemReason(ENOSPC);
+            return -1;
+        }
+    }
+    const qint64 written = file.write(data, size);
+    if (written <= 0)
+        reason = file.errorString();
+    return written;
+}
+
+bool writeWhole(QSaveFile& file, const QByteArray& bytes, QString& reason)
+{
+    // Unbuffered, so that a full disk fails a write here and not inside the commit,
+    // which would still put a cut file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+        return false;
+    }
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = writeSome(file, bytes.constData() + written, bytes.size() - written, written, reason);
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    // File systems that allocate late report a full disk only when the data is synced.
+    if (::fsync(file.handle()) != 0) {
+        reason = systemReason(errno);
+        return false;
+    }
+    if (file.size() != bytes.size()) {
+        reason = QStringLiteral("only %1 of %2 bytes were written").arg(file.size()).arg(bytes.size());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    file.setDirectWriteFallback(replaceInPlace);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    file.setDirectWriteFallback(false);
+    QString reason;
+    if (writeWhole(file, bytes, reason) && file.commit())
         return true;
-    // The reason is taken first: cancelling replaces it with its own.
+    if (reason.isEmpty())
+        reason = file.errorString();
     if (error)
-        *error = file.errorString();
+        *error = reason;
     if (file.isOpen())
         file.cancelWriting();
     return false;
 }
+
+namespace SaveFileTesting {
+
+void setSpaceLeft(qint64 bytes)
+{
+    s_spaceLeft = bytes;
+}
+
+} // namespace SaveFileTesting

@@ -5,9 +5,14 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes bytes to path through a temporary file that replaces it at the end; false
-// with the system's reason in *error (when given) on any failure. With
-// replaceInPlace, an existing file in a folder that takes no new files is written
-// directly instead of failing.
-bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
-                        bool replaceInPlace = false);
+// Writes bytes to path through a temporary file in the same folder that replaces it
+// only once every byte is known to be on the disk; false with the system's reason in
+// *error (when given) on any failure, the previous file then untouched and no
+// temporary file left behind. A folder that takes no new file fails the save.
+bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+
+namespace SaveFileTesting {
+// Lets every following save write only this many bytes of its file and then fail
+// the way a full disk does; a negative value lifts the limit.
+void setSpaceLeft(qint64 bytes);
+} // namespace SaveFileTesting

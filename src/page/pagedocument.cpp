@@ -94,10 +94,8 @@ SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings&
         return {false, QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(info.absoluteFilePath()))};
 
     QString reason;
-    // An existing, writable file in a folder that takes no new files is still
-    // replaced, as the user asked for that very file.
-    if (!saveFileAtomically(info.absoluteFilePath(), SavedDocument(fragment, settings, shortVersion), &reason,
-                            true))
+    // Never written in place: a failed write would leave neither the old page nor the new one.
+    if (!saveFileAtomically(info.absoluteFilePath(), SavedDocument(fragment, settings, shortVersion), &reason))
         return {false, reason};
     return {true, QString()};
 }

@@ -2,6 +2,7 @@
 // hands each block to the list it belongs to and runs the migrations.
 
 #include "model/appstate.h"
+#include "model/homes.h"
 #include "model/prompt.h"
 #include "model/text.h"
 #include "settings/settings.h"
@@ -12,6 +13,7 @@
 #include <QStringDecoder>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,6 +59,22 @@ double numberValue(QStringView text)
 {
     const double v = leadingNumber(text);
     return std::isfinite(v) ? v : 0.0;
+}
+
+// The find number of a special-cache entry: decimal digits (blanks around them
+// allowed) of a value a find index can have; -1 for anything else.
+qint64 findNumber(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > 10)
+        return -1;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value < qint64(std::numeric_limits<quint32>::max()) ? value : -1;
 }
 
 struct Reader {
@@ -142,7 +160,8 @@ struct Reader {
         if (!textEquals(key, u"StatHomeLocation"))
             return;
         const QStringList fields = value.split(QStringLiteral(", "));
-        const qint64 tz = fields.size() > 3 ? leadingInteger(fields[3]) : 0;
+        // An offset no time zone has is read as none; the rest of the home stays.
+        const qint64 tz = fields.size() > 3 ? validHomeTZ(leadingInteger(fields[3])) : 0;
         app.Home_Append(Settings::restoreLineBreaks(fields.value(0)), numberValue(fields.value(1)),
                         numberValue(fields.value(2)), tz);
     }
@@ -160,15 +179,18 @@ struct Reader {
         app.SpecialCache_Resize(list);
         const qsizetype comma = value.indexOf(QStringLiteral(", "));
         const QString first = comma < 0 ? value : value.left(comma);
-        if (textStartsWith(first, u"GC"))
-            return; // a cache code, as older files held, rather than a find number
-        const double x = numberValue(first);
+        // A cache code (as older files held), a negative, fractional or oversized
+        // number names no find: such an entry is dropped here, so that what is
+        // written back reads the same.
+        const qint64 findIndex = findNumber(first);
+        if (findIndex < 0)
+            return;
         for (qint64 j = 0; j < app.SpecialCacheCount[list]; ++j) {
-            if (double(app.SpecialCacheIndex[list][j]) == x)
+            if (app.SpecialCacheIndex[list][j] == findIndex)
                 return; // the same find once per list
         }
         const QString comment = comma < 0 ? QString() : value.mid(comma + 2);
-        app.SpecialCache_AppendEntry(list, leadingInteger(first), Settings::restoreLineBreaks(comment));
+        app.SpecialCache_AppendEntry(list, findIndex, Settings::restoreLineBreaks(comment));
     }
 
     void specialMapLine(const QString& key, const QString& value)

@@ -1,6 +1,7 @@
 #include "windows/generationroad.h"
 
 #include "app/core/appshell.h"
+#include "app/core/exitcodes.h"
 #include "model/appstate.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
@@ -86,5 +87,13 @@ Page::GenerationResult GenerationRoad::CreateStatistic()
     PageContext page(m_settings, m_app, m_data, m_language, m_prompt);
     page.processEvents = serviceEvents;
     page.textAreaText = textAreaText;
-    return Page::CreateStatistic(page, generationHooks());
+    const Page::GenerationResult result = Page::CreateStatistic(page, generationHooks(), generationSteps);
+    // The message went to standard error; a command-line run has nothing left to wait for.
+    if (m_app.Flag_CmdQuit && endProgram) {
+        if (result.outcome == Page::GenerationOutcome::Failed)
+            endProgram(ExitCode::GenerationFailed);
+        else if (result.outcome == Page::GenerationOutcome::NoFinds)
+            endProgram(ExitCode::NoFinds);
+    }
+    return result;
 }

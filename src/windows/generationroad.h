@@ -29,7 +29,8 @@ public:
     // import that fails ends the program with its exit code.
     Import::ImportOutcome GPX_Import(const QString& file = QString());
 
-    // One generation; the page goes to the preview window.
+    // One generation; the page goes to the preview window. Under "--quit" a generation
+    // that fails ends the program with its exit code.
     Page::GenerationResult CreateStatistic();
 
     // The log-date correction and the analysis, once per import, behind the "Please
@@ -43,6 +44,8 @@ public:
 
     // What the preview window is built with; tests put their own in place.
     WndPreview::Services previewServices = WndPreview::Services::standard();
+    // The work of a generation; tests put their own in place.
+    Page::GenerationSteps generationSteps = Page::GenerationSteps::standard();
     // Ends the program with an exit code.
     std::function<void(int)> endProgram;
     // Turns the main window's actions off while a generation runs.

@@ -39,16 +39,24 @@ QString shortVersion()
 
 } // namespace
 
+void WndPreview::prepareSaveDialog(QFileDialog& dialog, const SaveRequest& request)
+{
+    // The prompt is the title: in place of a field label it would squeeze the fields.
+    dialog.setWindowTitle(request.prompt);
+    dialog.setDirectory(request.initialDir);
+    dialog.setNameFilter(request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("html"));
+    dialog.selectFile(request.suggestedName);
+}
+
 WndPreview::Services WndPreview::Services::standard()
 {
     Services s;
     s.chooseSaveFile = [](const SaveRequest& request) {
-        QFileDialog dialog(nullptr, request.title, request.initialDir, request.filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("html"));
-        dialog.setLabelText(QFileDialog::LookIn, request.prompt);
-        dialog.selectFile(request.suggestedName);
+        QFileDialog dialog;
+        prepareSaveDialog(dialog, request);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QWebEngineProfile;
+class QFileDialog;
 class QWebEngineView;
 class Settings;
 class UrlOpener;
@@ -48,6 +49,10 @@ public:
 
         static Services standard();
     };
+
+    // Sets the save dialog up for the request: the prompt as its title, the folder,
+    // the filter and the suggested name.
+    static void prepareSaveDialog(QFileDialog& dialog, const SaveRequest& request);
 
     // Builds the window and runs its opening: the page buffer goes into the source
     // area, and a command-line run saves and ends here.

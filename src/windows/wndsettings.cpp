@@ -143,16 +143,17 @@ void WndSettings::_CreateControls0()
              WndSettingsTexts::Loc_GUI_DisableHTMLPreview(), m_page2, QRect(20, 116, 360, 20));
     field(m_edfProxyPassword, "EdfProxyPassword", m_page1, QRect(350, 192, 120, 24));
     m_edfProxyPassword->setEchoMode(QLineEdit::Password);
+    // The download folder's rows sit low enough to leave the keyring note a line of its own.
     checkBox(m_chkUpdateFilePath, "Chk_00_UpdateFilePath", WndSettingsTexts::LocUpdateFilePath(), m_page1,
-             QRect(20, 230, 262, 20));
+             QRect(20, 246, 262, 20));
 
     m_btnSetUpdatePath = new QPushButton(WndSettingsTexts::LocSetUpdatePath(), m_page1);
     m_btnSetUpdatePath->setObjectName(QStringLiteral("BtnSetUpdatePath"));
     m_btnSetUpdatePath->setAutoDefault(false);
     m_btnSetUpdatePath->setEnabled(false);
-    m_anchors->place(m_btnSetUpdatePath, QRect(42, 260, 142, 24), leftTop);
+    m_anchors->place(m_btnSetUpdatePath, QRect(42, 274, 142, 24), leftTop);
 
-    label(m_lblUpdatePath, "LblUpdatePath", QStringLiteral("-"), m_page1, QRect(201, 262, 269, 20), Qt::AlignLeft);
+    label(m_lblUpdatePath, "LblUpdatePath", QStringLiteral("-"), m_page1, QRect(201, 276, 269, 20), Qt::AlignLeft);
     m_lblUpdatePath->setEnabled(false);
 
     checkBox(m_chkOwnDomain, "Chk_00_OwnDomain", WndSettingsTexts::LocOwnDomain(), m_page2, QRect(20, 149, 241, 20));
@@ -173,12 +174,10 @@ void WndSettings::_CreateControls0()
     m_btnClose->setDefault(true);
     m_anchors->place(m_btnClose, QRect(350, 343, 140, 22), AnchorLayout::Right | AnchorLayout::Bottom);
 
-    // Below the user name and password, shown only when no keyring keeps the password.
+    // A line of its own below the user name and password, shown only when no keyring
+    // keeps the password.
     label(m_sttPasswordThisRunOnly, "SttPasswordThisRunOnly", WndSettingsTexts::LocPasswordThisRunOnly(), m_page1,
-          QRect(132, 216, 338, 14), Qt::AlignLeft);
-    QFont small = m_sttPasswordThisRunOnly->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    m_sttPasswordThisRunOnly->setFont(small);
+          QRect(42, 220, 428, 20), Qt::AlignLeft);
     m_sttPasswordThisRunOnly->hide();
 
     setTabOrder(m_edfProxyUsername, m_chkProxyAuthentification);
@@ -255,7 +254,7 @@ void WndSettings::Event_Open()
     openCheckBox(m_chkEnableFinderCheck, "Enable_FinderCheck");
     openCheckBox(m_chkDisableUploadHTMLPreview, "Disable_HTMLPreview");
     openCheckBox(m_chkUpdateFilePath, "UpdateCustomPathEnabled");
-    m_lblUpdatePath->setText(m_settings.Settings_Get_String(kSection, key("UpdateCustomPath")));
+    showUpdatePath();
     openCheckBox(m_chkOwnDomain, "OwnDomainEnabled");
     m_edfOwnDomain->setText(m_settings.Settings_Get_String(kSection, key("OwnDomainPrefix")));
     openCheckBox(m_chkProxyEnabled, "ProxyEnabled");
@@ -324,7 +323,15 @@ void WndSettings::BtnSetUpdatePath_Action()
     if (folder.isEmpty())
         return;
     m_settings.Settings_Set_String(kSection, key("UpdateCustomPath"), QDir::toNativeSeparators(folder));
-    m_lblUpdatePath->setText(m_settings.Settings_Get_String(kSection, key("UpdateCustomPath")));
+    showUpdatePath();
+}
+
+void WndSettings::showUpdatePath()
+{
+    // A long path is shortened in its middle, where the folder names matter least.
+    const QString path = m_settings.Settings_Get_String(kSection, key("UpdateCustomPath"));
+    m_lblUpdatePath->setText(m_lblUpdatePath->fontMetrics().elidedText(path, Qt::ElideMiddle, m_lblUpdatePath->width()));
+    m_lblUpdatePath->setToolTip(path);
 }
 
 void WndSettings::BtnCheckUpdate_Action()

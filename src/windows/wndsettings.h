@@ -84,6 +84,8 @@ private:
     void _CreateControls0();
 
     void bindCheckBox(QCheckBox* box, const char* key, QList<QWidget*> dependents);
+    // The download folder in its label: whole in the tool tip, shortened to fit.
+    void showUpdatePath();
     void openCheckBox(QCheckBox* box, const char* key);
 
     void Pum_00_UpdateInterval_Open();

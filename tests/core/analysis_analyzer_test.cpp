@@ -26,7 +26,8 @@ StatisticsData findsOn(std::initializer_list<const char*> dates)
 
 TEST(AnalysisCounts, PerDateAndWeekday)
 {
-    StatisticsData data = findsOn({"2015-03-01", "2015-03-02", "2015-03-02", "1999-12-31", "2031-06-03"});
+    StatisticsData data =
+        findsOn({"2015-03-01", "2015-03-02", "2015-03-02", "1999-12-31", "2031-06-03", "2027-01-02"});
     CountFindsPerDate(data, d("2026-02-01"));
     EXPECT_EQ(data.ArrayDateCount(15, 3, 1), 1u);
     EXPECT_EQ(data.ArrayDateCount(15, 3, 2), 2u);
@@ -34,10 +35,13 @@ TEST(AnalysisCounts, PerDateAndWeekday)
     EXPECT_EQ(data.ArrayWeekdayCount[1], 2u);          // Monday
     EXPECT_EQ(data.ArrayWeekdayCount[5], 1u);          // 1999-12-31, a Friday: no calendar cell, still a weekday
     EXPECT_EQ(data.ArrayWeekdayCount[2], 1u);          // 2031-06-03, a Tuesday
+    EXPECT_EQ(data.ArrayWeekdayCount[6], 1u);          // 2027-01-02, a Saturday
     EXPECT_EQ(data.ArrayWeekdayCount[0], 0u);
-    // The calendar reaches the latest year of the data.
-    EXPECT_EQ(data.Years.lastYear, 2031);
-    EXPECT_EQ(data.ArrayDateCount(31, 6, 3), 1u);
+    // The calendar reaches the latest year of the data, but no further than the year
+    // after today: a later date is no real find's and gets no calendar cell.
+    EXPECT_EQ(data.Years.lastYear, 2027);
+    EXPECT_EQ(data.ArrayDateCount(27, 1, 2), 1u);
+    EXPECT_EQ(data.ArrayDateCount.countOn(data.Years, d("2031-06-03")), 0u);
     // Counting again on the same import counts nothing twice.
     CountFindsPerDate(data, d("2026-02-01"));
     EXPECT_EQ(data.ArrayDateCount(15, 3, 2), 2u);

@@ -165,13 +165,9 @@ TEST(ImportFile, FailuresReportTheirMessageOrExitCode)
             EXPECT_EQ(out.loaded, c.loaded);
             // Only a file that loaded replaces the previous import.
             EXPECT_EQ(im.data.GPX_ImportOK, !c.loaded);
-            if (quit) {
-                EXPECT_EQ(out.exitCode, c.exitCode);
-                EXPECT_TRUE(im.prompt.messages.isEmpty());
-            } else {
-                EXPECT_EQ(out.exitCode, 0);
-                EXPECT_EQ(im.prompt.messages, QStringList{QString::fromUtf8(c.message)});
-            }
+            // A command-line run has its message printed (on standard error) too.
+            EXPECT_EQ(out.exitCode, quit ? c.exitCode : 0);
+            EXPECT_EQ(im.prompt.messages, QStringList{QString::fromUtf8(c.message)});
             if (c.loaded) {
                 // The previous import is gone once a file has been loaded.
                 EXPECT_EQ(im.data.CountFounds, 0u);
@@ -191,6 +187,86 @@ TEST(ImportFile, FailuresReportTheirMessageOrExitCode)
     EXPECT_EQ(wrong.statusColor, 0x800000u);
     EXPECT_FALSE(im.run(gpxFixture("nofinds.gpx")).statusChanged);
     EXPECT_FALSE(im.run(QString()).statusChanged);
+}
+
+// An interrupted download or a broken file is refused with a message naming the file
+// (and the line, where one shows the fault), exit code 11 under "--quit"; the
+// previous import stays in place.
+TEST(ImportFile, IncompleteOrMalformedFileIsRefusedAndThePreviousImportStays)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray whole = readFixture("myfinds_101.gpx");
+    auto lineOf = [](const QByteArray& content, qsizetype at) { return content.left(at).count('\n') + 1; };
+    auto without = [](QByteArray content, const QByteArray& tag, int which) {
+        qsizetype at = -1;
+        for (int i = 0; i <= which; ++i)
+            at = content.indexOf(tag, at + 1);
+        return content.remove(at, tag.size());
+    };
+
+    struct Case {
+        const char* name;
+        QByteArray content;
+        QString message; // after the file name
+    };
+    std::vector<Case> cases;
+    cases.push_back({"cut at half", whole.left(whole.size() / 2), QString()});
+    cases.push_back({"cut before the root ends", whole.left(whole.lastIndexOf("</gpx>")), QString()});
+    // The second log of the first waypoint misses its end: the third log starts while it is open.
+    const QByteArray noLogEnd = without(whole, "</groundspeak:log>", 1);
+    const qsizetype thirdLog = noLogEnd.indexOf("<groundspeak:log ", noLogEnd.indexOf("<groundspeak:log ",
+                                                                                        noLogEnd.indexOf("<groundspeak:log ") + 1) + 1);
+    cases.push_back({"log end missing", noLogEnd,
+                     QStringLiteral(" is malformed: in line %1 a log starts while the previous one is still open.")
+                         .arg(lineOf(noLogEnd, thirdLog))});
+    const QByteArray noWptEnd = without(whole, "</wpt>", 0);
+    const qsizetype secondWpt = noWptEnd.indexOf("<wpt ", noWptEnd.indexOf("<wpt ") + 1);
+    cases.push_back({"waypoint end missing", noWptEnd,
+                     QStringLiteral(" is malformed: in line %1 a waypoint starts while the previous one is still open.")
+                         .arg(lineOf(noWptEnd, secondWpt))});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("broken.gpx"));
+        ASSERT_TRUE(writeAll(path, c.content));
+        const QString expected = c.message.isEmpty()
+            ? QStringLiteral("Error: The file %1 is incomplete: it ends before the gpx file is closed, as a download "
+                             "that was cut off does. Please download it again.")
+                  .arg(QDir::toNativeSeparators(path))
+            : QStringLiteral("Error: The file ") + QDir::toNativeSeparators(path) + c.message;
+        for (bool quit : {false, true}) {
+            Importer im;
+            im.app.Flag_CmdQuit = quit;
+            ASSERT_EQ(im.run(gpxFixture("myfinds_101.gpx")).status, ImportStatus::Done);
+            im.data.GPX_ImportCalculated = true;
+            im.prompt.messages.clear();
+            const ImportOutcome out = im.run(path);
+            EXPECT_EQ(out.status, ImportStatus::Refused);
+            EXPECT_FALSE(out.loaded);
+            EXPECT_FALSE(out.statusChanged);
+            EXPECT_EQ(out.exitCode, quit ? 11 : 0);
+            EXPECT_EQ(im.prompt.messages, QStringList{expected});
+            EXPECT_TRUE(im.data.GPX_ImportOK);
+            EXPECT_TRUE(im.data.GPX_ImportCalculated);
+            EXPECT_EQ(im.data.CountFounds, 6u);
+            EXPECT_EQ(im.data.ArrayFoundCode.size(), 6);
+            EXPECT_EQ(im.app.GPXFile, QFileInfo(gpxFixture("myfinds_101.gpx")).absoluteFilePath());
+            EXPECT_EQ(im.app.GCNickname, QStringLiteral("Max & Moritz"));
+            EXPECT_EQ(im.generations, 0);
+        }
+    }
+
+    // Wherever a download is cut off, nothing of it is imported.
+    for (qsizetype cut = 0; cut < whole.lastIndexOf("</gpx>") + 5; cut += 397) {
+        SCOPED_TRACE(cut);
+        const QString path = dir.filePath(QStringLiteral("cut.gpx"));
+        ASSERT_TRUE(writeAll(path, whole.left(cut)));
+        Importer im;
+        const ImportOutcome out = im.run(path);
+        EXPECT_NE(out.status, ImportStatus::Done);
+        EXPECT_EQ(im.data.CountFounds, 0u);
+    }
 }
 
 TEST(ImportFile, AnyExtensionButZipIsReadAsPlainText)

@@ -219,3 +219,43 @@ TEST(ImportLineReader, MatchesTheWindowRulesOnRandomContent)
         EXPECT_EQ(literalOffset, content.size());
     }
 }
+
+// Every piece knows the line it stands on, as an editor numbers lines, also where
+// tags share a line.
+TEST(ImportLineReader, PiecesKnowTheirLine)
+{
+    struct Case {
+        QByteArray content;
+        std::vector<std::pair<QString, qint64>> expected;
+    };
+    const Case cases[] = {
+        {"<a>\r\n<b><c>\r\n\r\n<d>", {{"<a>", 1}, {"<b>", 2}, {"<c>", 2}, {"", 3}, {"<d>", 4}}},
+        {"<a>\n<b>\n\n<c>", {{"<a>", 1}, {"<b>", 2}, {"", 3}, {"<c>", 4}}},
+        {"<a>\r<b>", {{"<a>", 1}, {"<b>", 2}}},
+        {"<x>1</x>\r\n<y>2</y>\r\n", {{"<x>1</x>", 1}, {"<y>2</y>", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        StatisticsData data;
+        setContent(data, c.content);
+        GpxLineReader reader(data);
+        std::vector<std::pair<QString, qint64>> got;
+        while (!reader.atEnd() && got.size() < 100) {
+            const QString piece = QString::fromUtf8(reader.nextPiece());
+            if (!piece.isEmpty() || got.empty() || got.back().second != reader.lineNumber())
+                got.emplace_back(piece, reader.lineNumber());
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+    // The fixture's CR LF lines, where the reader takes some line ends apart.
+    StatisticsData data;
+    setContent(data, readFixture("myfinds_101.gpx"));
+    GpxLineReader reader(data);
+    const QList<QByteArray> lines = readFixture("myfinds_101.gpx").split('\n');
+    while (!reader.atEnd()) {
+        const QByteArrayView piece = reader.nextPiece();
+        if (!piece.isEmpty()) {
+            EXPECT_TRUE(lines[reader.lineNumber() - 1].contains(piece.toByteArray())) << reader.lineNumber();
+        }
+    }
+}

@@ -455,6 +455,75 @@ TEST(ImportScanner, RatingsOutsideTheirRangeAreUnknown)
     }
 }
 
+// A coordinate that is not finite or lies off the globe is read as a missing one
+// (like an empty one: 0); the other coordinate of the waypoint is kept.
+TEST(ImportScanner, CoordinatesOffTheGlobeAreMissing)
+{
+    struct Case {
+        const char* lat;
+        const char* lon;
+        double latitude;
+        double longitude;
+    };
+    const Case cases[] = {
+        {"90", "-180", 90.0, -180.0},   {"-90.0", "180.0", -90.0, 180.0}, {"48.5", "", 48.5, 0.0},
+        {"1e308", "8", 0.0, 8.0},       {"1e309", "8", 0.0, 8.0},         {"-1e309", "8", 0.0, 8.0},
+        {"NaN", "8", 0.0, 8.0},         {"nan", "inf", 0.0, 0.0},         {"90.000001", "8", 0.0, 8.0},
+        {"-91", "180.5", 0.0, 0.0},     {"48", "-1e308", 48.0, 0.0},      {"48", "infinity", 48.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon);
+        Scan s;
+        s.run(myFinds("<wpt lat=\"" + QByteArray(c.lat) + "\" lon=\"" + QByteArray(c.lon)
+                      + "\">\n<name>GC1</name>\n" + findLog("1", "2012-01-01T00:00:00Z") + "</wpt>\n"));
+        ASSERT_EQ(s.data.CountFounds, 1u);
+        EXPECT_EQ(s.data.ArrayFoundLatitude[0], c.latitude);
+        EXPECT_EQ(s.data.ArrayFoundLongitude[0], c.longitude);
+    }
+}
+
+// Well-formed files of every writer have their root closed; whatever follows it, and
+// markup that merely starts like the root, changes nothing.
+TEST(ImportScanner, WholeFilesAreAcceptedAndCutOrBrokenOnesRefused)
+{
+    const QByteArray wpt = "<wpt lat=\"1\" lon=\"2\">\n<name>GC1</name>\n" + findLog("1", "2012-01-01T00:00:00Z")
+        + "</wpt>\n";
+    for (const char* fixture : {"myfinds_101.gpx", "gsak.gpx", "buildgpx.gpx", "minified.gpx", "myfinds_10.gpx"}) {
+        Scan s;
+        EXPECT_FALSE(GPX_ScanContent(s.data, s.app, s.settings, s.prompt)) << "nothing loaded yet";
+        s.run(readFixture(fixture));
+        EXPECT_TRUE(s.data.GPX_ImportOK) << fixture;
+        EXPECT_GT(s.data.CountFounds, 0u) << fixture;
+    }
+
+    struct Case {
+        const char* name;
+        QByteArray content;
+        ScanProblem::Kind kind;
+        qint64 line;
+    };
+    const Case cases[] = {
+        {"extension tag before the waypoints", myFinds("<gpxx:Extension>x</gpxx:Extension>\n" + wpt),
+         ScanProblem::Kind::None, 0},
+        {"root not closed", myFinds(wpt).replace("</gpx>\n", ""), ScanProblem::Kind::Incomplete, 0},
+        {"waypoint not closed", myFinds(wpt).replace("</wpt>\n</gpx>\n", ""), ScanProblem::Kind::Incomplete, 0},
+        {"root closed inside a waypoint", myFinds(wpt).replace("</wpt>\n", ""), ScanProblem::Kind::Malformed, 12},
+        {"log end missing before the waypoint end", myFinds(wpt).replace("</groundspeak:log>\n", ""),
+         ScanProblem::Kind::Malformed, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scan s;
+        setContent(s.data, c.content);
+        ClearArraysAndVariables(s.data, s.app);
+        const ScanProblem problem = GPX_ScanContent(s.data, s.app, s.settings, s.prompt);
+        EXPECT_EQ(problem.kind, c.kind);
+        EXPECT_EQ(problem.line, c.line);
+        EXPECT_EQ(s.data.GPX_ImportOK, c.kind == ScanProblem::Kind::None);
+        EXPECT_EQ(s.data.CountFounds, c.kind == ScanProblem::Kind::None ? 1u : 0u);
+    }
+}
+
 TEST(ImportScanner, DistanceUsesTheHomeValidOnTheLogDate)
 {
     Scan s;

@@ -1,3 +1,4 @@
+#include "analysis/analyzer.h"
 #include "import/gpxscanner.h"
 #include "import/importreset.h"
 #include "import/timezone.h"
@@ -6,6 +7,8 @@
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace Import;
 
@@ -61,9 +64,15 @@ TEST(ImportTimeZone, LogTimesMoveIntoTheHomesTimeZone)
         {"2014-12-31", "23:00:00", 1, "2015-01-01", "00:00:00"}, // New Year
         {"2015-01-01", "00:30:00", -1, "2014-12-31", "23:30:00"},
         {"2015-06-01", "05:07:08", 0, "2015-06-01", "05:07:08"},  // offset 0: unchanged
-        {"2015-06-01", "10:00:00", 30, "2015-06-02", "16:00:00"}, // more than a day
-        {"2015-06-01", "10:00:00", -35, "2015-05-30", "23:00:00"},
-        {"2015-06-01", "10:00:00", -48, "2015-05-30", "10:00:00"},
+        {"2015-06-01", "10:00:00", 14, "2015-06-02", "00:00:00"}, // the ends of the pop-up's range
+        {"2015-06-01", "11:00:00", -12, "2015-05-31", "23:00:00"},
+        // Offsets no time zone has count as 0, however large.
+        {"2015-06-01", "10:00:00", 15, "2015-06-01", "10:00:00"},
+        {"2015-06-01", "10:00:00", -13, "2015-06-01", "10:00:00"},
+        {"2015-06-01", "10:00:00", 5000000000, "2015-06-01", "10:00:00"},
+        {"2015-06-01", "10:00:00", 10000000000000, "2015-06-01", "10:00:00"},
+        {"2015-06-01", "10:00:00", std::numeric_limits<qint64>::max(), "2015-06-01", "10:00:00"},
+        {"2015-06-01", "10:00:00", std::numeric_limits<qint64>::min(), "2015-06-01", "10:00:00"},
         {"2000-01-01", "00:30:00", -3, "2000-01-01", "00:30:00"}, // nothing before 2000
     };
     for (const Case& c : cases) {
@@ -106,6 +115,7 @@ TEST(ImportTimeZone, ShiftIntoANewYearWidensTheCalendar)
 {
     StatisticsData data;
     AppState app;
+    data.DateToday = QDate(2031, 12, 31);
     data.resetCalendar(2031);
     setHomes(app, {{"2000-01-01", 3}});
     setFinds(data, {{"2031-12-31", "22:00:00"}});
@@ -116,6 +126,26 @@ TEST(ImportTimeZone, ShiftIntoANewYearWidensTheCalendar)
     EXPECT_TRUE(data.Years.contains(2032));
     // The placed dates counted by the scan are still counted.
     EXPECT_EQ(data.ArrayDatePlaced(data.Years.index(2010), 5, 5), 1u);
+}
+
+// However late a date, the calendar reaches the year after today at most.
+TEST(ImportTimeZone, CalendarNeverGrowsPastTheYearAfterToday)
+{
+    StatisticsData data;
+    AppState app;
+    data.DateToday = QDate(2030, 6, 1);
+    data.resetCalendar(2030);
+    setHomes(app, {{"2000-01-01", 2}});
+    setFinds(data, {{"2030-12-31", "23:00:00"}, {"9999-12-31", "23:00:00"}});
+    GPX_CorrectLogDates(data, app);
+    EXPECT_EQ(data.ArrayFoundDate[0], QStringLiteral("2031-01-01"));
+    EXPECT_EQ(data.Years.lastYear, 2031);
+
+    // The analysis of the same finds leaves the calendar there too.
+    Analysis::CountFindsPerDate(data, data.DateToday);
+    EXPECT_EQ(data.Years.lastYear, 2031);
+    EXPECT_EQ(data.ArrayDateCount.years(), 2031 - 2000 + 1);
+    EXPECT_EQ(data.ArrayDateCount(31, 1, 1), 1u);
 }
 
 TEST(ImportTimeZone, ImportedLogsAcrossADateChangeAndTheYearEnd)

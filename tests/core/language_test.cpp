@@ -161,6 +161,8 @@ TEST(LanguageFiles, EncodingsAndLineEnds)
     const QString boundaryText = QStringLiteral("Across the block boundary");
     QByteArray longFile = "[LangMenu]Long\r\n;" + QByteArray(16 * 1024 - 20, 'x') + "\r\n[Month]"
         + boundaryText.toUtf8() + "\r\n";
+    // Many reading blocks long, with a CR LF split over two blocks at its end.
+    QByteArray manyBlocks = QByteArray(3 * 1024 * 1024 - 1, 'y') + "\r\n[LangMenu]Late\r\n[Month]After\r\n";
     const QString utf16Text = QStringLiteral("[LangMenu]Wide\r\n[Month]Mo\u00ees\r\n");
     QByteArray utf16le("\xFF\xFE");
     for (QChar c : utf16Text)
@@ -183,6 +185,7 @@ TEST(LanguageFiles, EncodingsAndLineEnds)
         {"UTF-16 BE", utf16be, QStringLiteral("Wide"), QString::fromUtf8("Moîs")},
         {"a line across the reading block", longFile, QStringLiteral("Long"), boundaryText},
         {"empty file", QByteArray(), QString(), QStringLiteral("Month")},
+        {"a line of many blocks before the menu line", manyBlocks, QStringLiteral("Late"), QStringLiteral("After")},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;

@@ -1,10 +1,18 @@
 #include "model/savefile.h"
 
+#include "import/csvexport.h"
+#include "model/appstate.h"
+#include "model/statisticsdata.h"
+#include "page/pagedocument.h"
+#include "settings/settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +21,23 @@ QByteArray contentOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A disk with room for only so many bytes of the next files, for as long as it lives.
+struct FullDisk {
+    explicit FullDisk(qint64 spaceLeft) { SaveFileTesting::setSpaceLeft(spaceLeft); }
+    ~FullDisk() { SaveFileTesting::setSpaceLeft(-1); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+};
+
+const QString kNoSpace = QStringLiteral("No space left on device");
 
 } // namespace
 
@@ -28,12 +53,98 @@ TEST(SaveFile, ReplacesTheWholeFileAndReportsAFolderThatCannotTakeIt)
     EXPECT_EQ(error, QStringLiteral("untouched"));
 
     const QString missing = dir.filePath(QStringLiteral("missing/out.txt"));
-    for (const bool replaceInPlace : {false, true}) {
-        error.clear();
-        EXPECT_FALSE(saveFileAtomically(missing, QByteArray("x"), &error, replaceInPlace));
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_FALSE(QFile::exists(missing));
-    }
+    error.clear();
+    EXPECT_FALSE(saveFileAtomically(missing, QByteArray("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(missing));
     EXPECT_FALSE(saveFileAtomically(missing, QByteArray("x"), nullptr));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.txt")});
+}
+
+// A disk that fills up part-way through the new file, for files smaller and larger
+// than a write buffer: the save fails with the system's reason, the old file stays
+// whole and no temporary file is left behind.
+TEST(SaveFile, DiskFullPartWayKeepsTheOldFileWhole)
+{
+    struct Case {
+        qsizetype size;
+        qint64 spaceLeft;
+    };
+    const Case cases[] = {{7172, 4096}, {7172, 0}, {7172, 7171}, {300000, 65536}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, room for " << c.spaceLeft);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("CacheLedger.ini"));
+        const QByteArray old = QByteArray("Version: Cacheledger02\r\n") + QByteArray(5000, 'o');
+        writeFile(path, old);
+
+        QString error;
+        {
+            const FullDisk disk(c.spaceLeft);
+            EXPECT_FALSE(saveFileAtomically(path, QByteArray(c.size, 'n'), &error));
+        }
+        EXPECT_EQ(error, kNoSpace);
+        EXPECT_EQ(contentOf(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("CacheLedger.ini")});
+
+        // With room again the same save goes through.
+        EXPECT_TRUE(saveFileAtomically(path, QByteArray(c.size, 'n'), &error));
+        EXPECT_EQ(contentOf(path), QByteArray(c.size, 'n'));
+    }
+}
+
+// The three files the program replaces say why they could not be written.
+TEST(SaveFile, SettingsPageAndCsvReportAFullDisk)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray old("old content that must survive");
+
+    Settings settings;
+    settings.Settings_File = dir.filePath(QStringLiteral("CacheLedger.ini"));
+    settings.Settings_Flag_OK = true;
+    writeFile(settings.Settings_File, old);
+    const QString page = dir.filePath(QStringLiteral("statistic.html"));
+    writeFile(page, old);
+
+    const QString csv = dir.filePath(QStringLiteral("FindsExport.csv"));
+    writeFile(csv, old);
+
+    const FullDisk disk(10);
+    QString error;
+    EXPECT_FALSE(settings.Settings_File_Export(AppState(), &error));
+    EXPECT_TRUE(error.endsWith(u'(' + kNoSpace + u')')) << error.toStdString();
+    EXPECT_EQ(contentOf(settings.Settings_File), old);
+
+    const PageDocument::SaveResult saved =
+        PageDocument::HTML_SaveFile(page, QStringLiteral("<p>page</p>\r\n").repeated(50), settings, QStringLiteral("2.1"));
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.errorText, kNoSpace);
+    EXPECT_EQ(contentOf(page), old);
+
+    error.clear();
+    EXPECT_FALSE(Import::ExportFindsCSV(StatisticsData(), csv, &error));
+    EXPECT_EQ(error, kNoSpace);
+    EXPECT_EQ(contentOf(csv), old);
+}
+
+// Where the folder takes no new file, the page is not written in place over the old
+// one: the save fails and the old page stays as it was.
+TEST(SaveFile, PageInAFolderThatTakesNoNewFileIsLeftAlone)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser creates files in any folder";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("statistic.html"));
+    writeFile(page, "old page");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Settings settings;
+    const PageDocument::SaveResult saved =
+        PageDocument::HTML_SaveFile(page, QStringLiteral("<p>new</p>"), settings, QStringLiteral("2.1"));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_FALSE(saved.errorText.isEmpty());
+    EXPECT_EQ(contentOf(page), QByteArray("old page"));
 }

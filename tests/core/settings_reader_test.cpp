@@ -235,9 +235,18 @@ TEST(SettingsReader, HomeLines)
                      "[SECTION:01]\r\n"
                      "[HOMES]\r\n"
                      "StatHomeLocation: 2010-01-01, 50,5, 8,25\r\n"
-                     "StatHomeLocation: 31.12.2004, 95, -200, -3.7\r\n"_qs);
+                     "StatHomeLocation: 31.12.2004, 95, -200, -3.7\r\n"
+                     // Offsets outside -12..+14 hours are read as 0; the home stays.
+                     "StatHomeLocation: 2011-01-01, 1, 2, 14\r\n"
+                     "StatHomeLocation: 2012-01-01, 1, 2, -12\r\n"
+                     "StatHomeLocation: 2013-01-01, 1, 2, 15\r\n"
+                     "StatHomeLocation: 2014-01-01, 1, 2, -13\r\n"
+                     "StatHomeLocation: 2015-01-01, 1, 2, 5000000000\r\n"
+                     "StatHomeLocation: 2016-01-01, 1, 2, 10000000000000\r\n"
+                     "StatHomeLocation: 2017-01-01, 1, 2, 9223372036854775807\r\n"
+                     "StatHomeLocation: 2018-01-01, 1, 2, -99999999999999999999\r\n"_qs);
     const AppState& a = r.state.app;
-    ASSERT_EQ(a.HomeCount, 6);
+    ASSERT_EQ(a.HomeCount, 14);
     const struct {
         const char16_t* since;
         double lat, lon;
@@ -246,8 +255,12 @@ TEST(SettingsReader, HomeLines)
         {u"2005-03-01", 50.5, 8.25, 0},      {u"2006-01-01", 1, 2, -3},
         {u"2007-01-01", 1, 2, 2},            {u"2009-01-01,50.5,8.25", 0, 0, 0},
         {u"2010-01-01", 50, 8, 0},           {u"31.12.2004", 95, -200, -3},
+        {u"2011-01-01", 1, 2, 14},           {u"2012-01-01", 1, 2, -12},
+        {u"2013-01-01", 1, 2, 0},            {u"2014-01-01", 1, 2, 0},
+        {u"2015-01-01", 1, 2, 0},            {u"2016-01-01", 1, 2, 0},
+        {u"2017-01-01", 1, 2, 0},            {u"2018-01-01", 1, 2, 0},
     };
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(a.HomeSince[i], QString::fromUtf16(expected[i].since));
         EXPECT_EQ(a.HomeLatitude[i], expected[i].lat);
@@ -304,9 +317,9 @@ TEST(SettingsReader, SpecialCacheBlocks)
 
     EXPECT_EQ(a.SpecialCacheListName[1], u"Trip"_qs);
     EXPECT_TRUE(a.SpecialCacheListEnabled[1]); // from the later "ftf" block
+    // What names no find is dropped: a fraction, a negative number, no number.
     const QList<std::pair<qint64, QString>> list1{
-        {1, u"a, b, c"_qs}, {12, u"again"_qs}, {2, u"truncated"_qs}, {-4, u"negative"_qs},
-        {0, u"no number"_qs}, {5, QString()}, {77, u"into the last list"_qs}};
+        {1, u"a, b, c"_qs}, {12, u"again"_qs}, {5, QString()}, {77, u"into the last list"_qs}};
     ASSERT_EQ(a.SpecialCacheCount[1], list1.size());
     for (int k = 0; k < list1.size(); ++k) {
         EXPECT_EQ(a.SpecialCacheIndex[1][k], list1[k].first) << k;
@@ -315,7 +328,7 @@ TEST(SettingsReader, SpecialCacheBlocks)
     EXPECT_EQ(a.SpecialCacheListName[2], QString());
     EXPECT_FALSE(a.SpecialCacheListEnabled[2]);
     EXPECT_EQ(a.SpecialCacheCount[2], 0);
-    EXPECT_EQ(a.SpecialCacheMaxCount, 7);
+    EXPECT_EQ(a.SpecialCacheMaxCount, 4); // the longest list, entries that name no find left out
 }
 
 TEST(SettingsReader, EmptyLineInSpecialCacheBlockAddsNothing)
@@ -325,6 +338,46 @@ TEST(SettingsReader, EmptyLineInSpecialCacheBlockAddsNothing)
     readSettingsText(r, dir, u"[SPECIALCACHE:FTF]\r\nEnabled: YES\r\n\r\n   \r\nEntry: 3\r\n"_qs);
     ASSERT_EQ(r.state.app.SpecialCacheCount[0], 1);
     EXPECT_EQ(r.state.app.SpecialCacheIndex[0][0], 3);
+}
+
+// Numbers beyond what a find index can be, negative ones and fractions name no find:
+// dropped when read, so that the file written afterwards reads back the same.
+TEST(SettingsReader, SpecialCacheEntriesThatNameNoFindAreDroppedOnce)
+{
+    QTemporaryDir dir;
+    ReadResult r;
+    readSettingsText(r, dir,
+                     u"[SPECIALCACHE:FTF]\r\n"
+                     "Enabled: YES\r\n"
+                     "Entry: 9223372036854775807, int64 max\r\n"
+                     "Entry: 99999999999999999999, beyond int64\r\n"
+                     "Entry: 9223372036854775808, one more\r\n"
+                     "Entry: -1, negative\r\n"
+                     "Entry: 4294967295, beyond a find count\r\n"
+                     "Entry: 1e3, exponent\r\n"
+                     "Entry: 4294967294, largest\r\n"
+                     "Entry:  7 , seven\r\n"_qs);
+    const AppState& a = r.state.app;
+    ASSERT_EQ(a.SpecialCacheCount[0], 2);
+    EXPECT_EQ(a.SpecialCacheIndex[0][0], 4294967294);
+    EXPECT_EQ(a.SpecialCacheText[0][0], u"largest"_qs);
+    EXPECT_EQ(a.SpecialCacheIndex[0][1], 7);
+    EXPECT_EQ(a.SpecialCacheText[0][1], u"seven"_qs);
+
+    QString error;
+    ASSERT_TRUE(r.state.settings.Settings_File_Export(a, &error)) << error.toStdString();
+    QFile written(r.state.settings.Settings_File);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray first = written.readAll();
+    written.close();
+    ReadResult again;
+    again.state.settings.Settings_File = r.state.settings.Settings_File;
+    again.state.settings.Settings_File_Import(again.state.app, again.prompt);
+    EXPECT_EQ(again.state.app.SpecialCacheIndex[0].mid(0, 2), a.SpecialCacheIndex[0].mid(0, 2));
+    EXPECT_EQ(again.state.app.SpecialCacheCount[0], 2);
+    ASSERT_TRUE(again.state.settings.Settings_File_Export(again.state.app, &error));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), first);
 }
 
 // ---- user maps and special countries ------------------------------------------------

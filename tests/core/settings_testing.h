@@ -24,10 +24,16 @@ public:
     QStringList questions;
     QStringList filters;
 
+    // Messages also go to standard error, as the program's own prompt sends them in a
+    // command-line run.
+    bool echoToStderr = false;
+
     void message(const QString& text, Icon icon = Icon::None) override
     {
         messages << text;
         icons << icon;
+        if (echoToStderr)
+            StderrPrompt().message(text, icon);
     }
     bool askYesNo(const QString& question) override
     {

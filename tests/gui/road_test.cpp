@@ -147,25 +147,68 @@ TEST(Road, CommandLineSaveIntoAnUnwritableFolderEndsWithCode3)
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST(Road, CommandLineImportFailuresEndWithTheirCodes)
+// Whatever fails on the command-line road, the run ends by itself with its code and
+// says why on standard error.
+TEST(Road, CommandLineImportFailuresSayWhyAndEndWithTheirCodes)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"nofinds.gpx", ExitCode::NoFinds},
-        {"wrongfile.gpx", ExitCode::WrongFile},
+    QTemporaryDir dir;
+    const QByteArray whole = fileBytes(kFinds);
+    const QString cut = dir.filePath(QStringLiteral("interrupted.gpx"));
+    writeFile(cut, whole.left(whole.size() / 2));
+    const QString missing = dir.filePath(QStringLiteral("missing.gpx"));
+    struct Case {
+        QString file;
+        int expected;
+        QString message;
     };
-    for (const auto& [name, expected] : cases) {
-        SCOPED_TRACE(name);
+    const Case cases[] = {
+        {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/nofinds.gpx"), ExitCode::NoFinds,
+         QStringLiteral("Error: Can't find any log entry in the file.")},
+        {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/wrongfile.gpx"), ExitCode::WrongFile,
+         QStringLiteral("Incorrect file: Please select the special 'my finds' gpx file")},
+        {missing, ExitCode::CannotOpen, QStringLiteral("Error: can't open the my finds gpx file.")},
+        {cut, ExitCode::WrongFile,
+         QStringLiteral("Error: The file %1 is incomplete").arg(QDir::toNativeSeparators(cut))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
         Shell shell({QStringLiteral("--html"), QStringLiteral("--quit")});
         shell.prompt.answers = {false};
-        shell.prompt.files = {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/") + QLatin1String(name)};
+        shell.prompt.files = {c.file};
+        shell.prompt.echoToStderr = true;
         Application& app = *shell.app;
         QTimer::singleShot(0, &app, [&app] { app.menu()->choose(QStringLiteral("AppMnuImportGPX")); });
         QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
-        EXPECT_EQ(app.run(), expected);
+        testing::internal::CaptureStderr();
+        const int code = app.run();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.expected);
+        EXPECT_NE(err.find(c.message.toStdString()), std::string::npos) << err;
         EXPECT_EQ(app.road()->preview(), nullptr) << "nothing was generated";
         EXPECT_FALSE(QFile::exists(shell.path("CacheLedger.html")));
-        EXPECT_TRUE(shell.prompt.messages.isEmpty()) << shell.prompt.messages.join(u'\n').toStdString();
     }
+}
+
+TEST(Road, CommandLineGenerationThatFailsEndsWithItsCode)
+{
+    Shell shell({QStringLiteral("--html"), QStringLiteral("--quit")});
+    shell.prompt.answers = {false};
+    shell.prompt.files = {kFinds};
+    shell.prompt.echoToStderr = true;
+    Application& app = *shell.app;
+    QTimer::singleShot(0, &app, [&app] {
+        // Stands for any step that gives up, such as an allocation that fails.
+        app.road()->generationSteps.analyze = [](PageContext&) { throw std::bad_alloc(); };
+        app.menu()->choose(QStringLiteral("AppMnuImportGPX"));
+    });
+    QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
+    testing::internal::CaptureStderr();
+    const int code = app.run();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, ExitCode::GenerationFailed);
+    EXPECT_NE(err.find("Error: The statistics could not be generated"), std::string::npos) << err;
+    EXPECT_EQ(app.road()->preview(), nullptr);
+    EXPECT_FALSE(QFile::exists(shell.path("CacheLedger.html")));
 }
 
 TEST(Road, ExportMenuWritesTheFindsAsCsv)

@@ -127,9 +127,10 @@ TEST(WndSettings, BuildsItsTwoPagesAndEveryControlInPlace)
         {w->EdfProxyUsername(), {132, 193, 120, 24}, {}},
         {w->StaticText3(), {253, 194, 86, 20}, QStringLiteral("Password:")},
         {w->EdfProxyPassword(), {350, 192, 120, 24}, {}},
-        {w->Chk_00_UpdateFilePath(), {20, 230, 262, 20}, QStringLiteral("Download update to following path:")},
-        {w->BtnSetUpdatePath(), {42, 260, 142, 24}, QStringLiteral("Set path")},
-        {w->LblUpdatePath(), {201, 262, 269, 20}, {}},
+        {w->Chk_00_UpdateFilePath(), {20, 246, 262, 20}, QStringLiteral("Download update to following path:")},
+        {w->BtnSetUpdatePath(), {42, 274, 142, 24}, QStringLiteral("Set path")},
+        {w->LblUpdatePath(), {201, 276, 269, 20}, {}},
+        {w->SttPasswordThisRunOnly(), {42, 220, 428, 20}, {}},
         {w->BtnClose(), {350, 343, 140, 22}, QStringLiteral("OK")},
     };
     for (const Place& p : places) {
@@ -357,6 +358,17 @@ TEST(WndSettings, UpdateFolderIsChosenAndKeptWhenTheSwitchGoesOff)
     w->Chk_00_UpdateFilePath()->setChecked(false);
     EXPECT_FALSE(w->LblUpdatePath()->isEnabled());
     EXPECT_EQ(h.get("UpdateCustomPath"), QDir::toNativeSeparators(QStringLiteral("/tmp/updates")));
+
+    // A path longer than its place is shortened in the middle and shown whole in the tool tip.
+    const QString longPath = QStringLiteral("/home/walker/Downloads/geocaching/programs/cacheledger/updates/2026");
+    h.folderAnswer = longPath;
+    w->Chk_00_UpdateFilePath()->setChecked(true);
+    w->BtnSetUpdatePath()->click();
+    const QString shown = w->LblUpdatePath()->text();
+    EXPECT_TRUE(shown.startsWith(u"/home/") && shown.endsWith(u"/2026") && shown.contains(QChar(0x2026)))
+        << shown.toStdString();
+    EXPECT_LE(w->LblUpdatePath()->sizeHint().width(), w->LblUpdatePath()->width());
+    EXPECT_EQ(w->LblUpdatePath()->toolTip(), QDir::toNativeSeparators(longPath));
     w->close();
 }
 

@@ -8,5 +8,6 @@ inline constexpr int NoSaveFile = 3;      // "--html": the page file could not b
 inline constexpr int NoFinds = 10;        // "--quit": the file holds no find
 inline constexpr int WrongFile = 11;      // "--quit": not an accepted finds file
 inline constexpr int CannotOpen = 12;     // "--quit": the file cannot be opened
+inline constexpr int GenerationFailed = 13; // "--html --quit": the page could not be generated
 
 } // namespace ExitCode

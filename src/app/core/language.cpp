@@ -51,10 +51,14 @@ public:
 private:
     bool readByteLine(QByteArray& bytes)
     {
+        // The search resumes after a refill where it stopped, so that a long line costs
+        // time in proportion to its length.
+        qsizetype scanned = 0; // bytes after m_pos known to hold no line end
         for (;;) {
-            qsizetype i = m_pos;
+            qsizetype i = m_pos + scanned;
             while (i < m_buffer.size() && m_buffer[i] != '\n' && m_buffer[i] != '\r')
                 ++i;
+            scanned = i - m_pos;
             if (i < m_buffer.size()) {
                 // A CR at the end of the buffer may be the first half of CR LF.
                 if (m_buffer[i] == '\r' && i + 1 == m_buffer.size() && refill())
