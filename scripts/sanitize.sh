@@ -19,7 +19,9 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 # Leaks are not looked for: Qt, fontconfig and the HTML viewer keep caches until the
 # process ends, which would drown anything of ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:halt_on_error=1}"
+# The HTML viewer's engine frees some objects with a sized delete of another type
+# (its own allocator's habit, not ours): that one check is off.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:halt_on_error=1:new_delete_type_mismatch=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build-asan
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 900

@@ -43,6 +43,12 @@ struct PageFixture {
         app().GCNickname = QStringLiteral("Fizzy Bear");
         data.CountFounds = 3;
         data.CountCaches = 3;
+        // Every per-find array holds the three finds, as after an import; the
+        // attribute table keeps its own shape.
+        data.forEachFindArray([this](auto& array) {
+            if (static_cast<const void*>(&array) != static_cast<const void*>(&data.ArrayFoundAttributes))
+                array.resize(3);
+        });
         data.CachingPoints = 123.5;
         data.ArrayFoundDate = {QStringLiteral("2019-07-14"), QStringLiteral("2018-02-01"),
                                QStringLiteral("2020-01-01")};
