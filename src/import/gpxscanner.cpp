@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -398,10 +397,6 @@ private:
     bool m_attributeWarning = false;
     QHash<QString, quint32> m_ownerIndex; // folded owner name -> owner table index
     QHash<QString, quint32> m_ownerExact; // owner name as met -> owner table index
-    // Countries, states, dates and owners repeat from find to find: each distinct text
-    // is kept once and shared, not stored again for every find.
-    QSet<QString> m_repeated;
-    QString repeated(const QString& text) { return *m_repeated.insert(text); }
     QVector<std::pair<QString, QString>> m_implausible;
 };
 
@@ -551,7 +546,7 @@ void Scanner::insideWaypoint(Bytes line)
         QString placed = pattern ? QString::fromUtf8(line.sliced(6, 10)) : QString();
         if (!pattern || !plausibleDate(placed, m_maxYear))
             placed = QStringLiteral("2011-01-01");
-        m_cache.placedDate = repeated(placed);
+        m_cache.placedDate = placed;
         break;
     }
     case Tag::Name:
@@ -588,7 +583,7 @@ void Scanner::insideWaypoint(Bytes line)
         const Bytes rest = dropFirst(line, 23);
         const qsizetype quote = rest.indexOf('"');
         m_cache.ownerId = quote < 0 ? QString() : QString::fromUtf8(rest.first(quote));
-        m_cache.ownerName = repeated(storedHtml(cutChars(afterFirstGt(rest), 0, 20)));
+        m_cache.ownerName = storedHtml(cutChars(afterFirstGt(rest), 0, 20));
         break;
     }
     case Tag::LogStart: {
@@ -654,10 +649,10 @@ void Scanner::insideWaypoint(Bytes line)
             m_cache.terrain = ratingTimesTwo(leadingNumber(ShortText(line, 21, 22).view()));
             break;
         case Tag::Country:
-            m_cache.country = repeated(storedHtml(cutChars(line, 21, 22)).trimmed());
+            m_cache.country = storedHtml(cutChars(line, 21, 22)).trimmed();
             break;
         case Tag::State:
-            m_cache.state = repeated(storedHtml(cutChars(line, 19, 20)).trimmed());
+            m_cache.state = storedHtml(cutChars(line, 19, 20)).trimmed();
             break;
         case Tag::Desc:
             if (containsCI(line, "Lost and Found Event Cache"))
@@ -703,7 +698,7 @@ void Scanner::readLogDate(Bytes line)
         m_implausible.append({m_cache.code, read});
         m_log.date = QStringLiteral("2015-01-01");
     } else {
-        m_log.date = repeated(read);
+        m_log.date = read;
     }
 }
 
@@ -825,7 +820,6 @@ void Scanner::clearFindArrays()
     d.CountOwners = 0;
     m_ownerIndex.clear();
     m_ownerExact.clear();
-    m_repeated.clear();
 }
 
 // The arrays keep at least one (zero) element, as before any import.
