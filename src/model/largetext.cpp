@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -90,8 +91,13 @@ void acrossThreads(size_t count, const Work& work)
             work(i);
     };
     std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(share, t);
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(share, t);
+        } catch (const std::system_error&) {
+            share(t); // no thread to be had: done here instead
+        }
+    }
     share(0);
     for (std::thread& helper : helpers)
         helper.join();
