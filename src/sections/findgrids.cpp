@@ -97,6 +97,15 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
     const QString imageRest = QStringLiteral(".png' vspace='1' width='") + size + QStringLiteral("' height='")
         + size + QStringLiteral("' align='top' style='border-style: none;' alt='");
 
+    // Ratings are half steps: each of their texts is written once, not once a find.
+    std::array<QString, 256> ratingTexts;
+    const auto ratingText = [&ratingTexts](quint8 doubled) -> const QString& {
+        QString& text = ratingTexts[doubled];
+        if (text.isNull())
+            text = numberTextExact(doubled / 2.0);
+        return text;
+    };
+
     QString line;
     // Signed: no find, no row.
     for (qint64 s = 0; s <= count - 1; s += kColumns) {
@@ -129,9 +138,9 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
             line += QStringLiteral("' title='");
             line += htmlAttributeEscape(Tools::Conv_StringToHTML(code, true));
             line += QStringLiteral(" (");
-            line += numberTextExact(data.ArrayFoundDifficulty[index] / 2.0);
+            line += ratingText(data.ArrayFoundDifficulty[index]);
             line += u'/';
-            line += numberTextExact(data.ArrayFoundTerrain[index] / 2.0);
+            line += ratingText(data.ArrayFoundTerrain[index]);
             line += QStringLiteral(")'/></a></td>");
             page.Statistic_AddLine(line);
             page.yield();
@@ -147,22 +156,29 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
 void Section35_CacheTypeList(PageContext& page)
 {
     const StatisticsData& data = page.data;
-    writeFindGrid(page, {35, u"Sec35Header", u"Type"}, [&data](quint32 k) {
-        return GridImage{QStringLiteral("geocaching/cachetypes/16x16/icon") + Page::CacheTypeIconNumber(data.ArrayFoundType[k]),
-                         htmlAttributeEscape(data.ArrayFoundCode[k])};
+    // One icon path per cache type, shared by its finds.
+    std::array<QString, 256> icons;
+    writeFindGrid(page, {35, u"Sec35Header", u"Type"}, [&data, &icons](quint32 k) {
+        const quint8 type = data.ArrayFoundType[k];
+        if (icons[type].isNull())
+            icons[type] = QStringLiteral("geocaching/cachetypes/16x16/icon") + Page::CacheTypeIconNumber(type);
+        return GridImage{icons[type], htmlAttributeEscape(data.ArrayFoundCode[k])};
     });
 }
 
 void Section38_CacheCountryList(PageContext& page)
 {
     const StatisticsData& data = page.data;
-    // One table lookup per country, not per find.
-    QHash<QString, QString> codes;
-    writeFindGrid(page, {38, u"Sec38Header", u"Country"}, [&data, &codes](quint32 k) {
+    // One table lookup and one flag path per country, not per find.
+    QHash<QString, GridImage> flags;
+    writeFindGrid(page, {38, u"Sec38Header", u"Country"}, [&data, &flags](quint32 k) {
         const QString country = k < quint32(data.ArrayFoundCountry.size()) ? data.ArrayFoundCountry[k] : QString();
-        const auto it = codes.constFind(country);
-        const QString code = it != codes.constEnd() ? *it : *codes.insert(country, Page::CountryFlagName(data, country));
-        return GridImage{QStringLiteral("countryflags/16x16/") + code, code};
+        auto it = flags.constFind(country);
+        if (it == flags.constEnd()) {
+            const QString code = Page::CountryFlagName(data, country);
+            it = flags.insert(country, GridImage{QStringLiteral("countryflags/16x16/") + code, code});
+        }
+        return *it;
     });
 }
 
