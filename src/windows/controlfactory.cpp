@@ -2,6 +2,7 @@
 
 #include "app/core/windowtexts.h"
 #include "windows/listbox.h"
+#include "windows/listview.h"
 #include "windows/pagepanel.h"
 
 #include <QCheckBox>
@@ -166,6 +167,16 @@ QWidget* Factory::makeWidget(const Record& r, QWidget* parent)
         list->setHeaderLabels(rowTexts(r.rows));
         list->setHasHeading(r.hasHeading);
         list->setDragReorder(r.dragReorder);
+        list->setColumnWidths(QString::fromLatin1(r.columnWidths));
+        list->setColumnsResizable(r.columnsResizable);
+        if (!r.border)
+            list->setFrameShape(QFrame::NoFrame);
+        return list;
+    }
+    case Kind::ListView: {
+        auto* list = new ListView(parent);
+        list->setHeadings(rowTexts(r.rows));
+        list->setHasHeading(r.hasHeading);
         list->setColumnWidths(QString::fromLatin1(r.columnWidths));
         list->setColumnsResizable(r.columnsResizable);
         if (!r.border)

@@ -532,6 +532,11 @@ void WndStatistics::BtnFilters_Action()
     button->setChecked(Analysis::FilterIsActive(m_data));
 }
 
+void WndStatistics::Fill_SpecialCacheList()
+{
+    m_specialCaches->Fill_SpecialCacheList();
+}
+
 void WndStatistics::ListFilterClosed()
 {
     m_data.FlagWndFilterOpen = false;
