@@ -5,6 +5,7 @@
 
 #include "windows/pagepanel.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -125,7 +126,10 @@ TEST(SpecialCacheEditor, ListPageRowsFollowTheSelectedList)
 {
     ListsWindow t;
     EXPECT_EQ(t.finds()->rowCount(), 0) << "no list chosen, no rows";
+    auto* title = t.control<QLabel>("SttListName");
+    EXPECT_EQ(title->text(), u"No List"_qs);
     t.lists()->selectRow(1);
+    EXPECT_EQ(title->text(), u"Trip"_qs);
     ListView* finds = t.finds();
     ASSERT_EQ(finds->rowCount(), 12);
     EXPECT_EQ(rowTexts(finds, 4), QStringList({u"05"_qs, u"2015-03-14"_qs, u"GC4"_qs, u"1"_qs, u"Cache 4"_qs,
@@ -189,6 +193,7 @@ TEST(SpecialCacheEditor, NothingChangesWithoutAChosenList)
     t.lists()->clearSelection();
     ListView* finds = t.finds();
     ASSERT_EQ(finds->rowCount(), 12) << "the page keeps what it showed";
+    EXPECT_EQ(t.control<QLabel>("SttListName")->text(), u"Trip"_qs);
     clickCheck(finds, 2, 0);
     editCell(finds, 1, 8, u"lost"_qs);
     EXPECT_EQ(t.entries(1), QStringList({u"1:x"_qs, u"4:y"_qs, u"6:z"_qs}));

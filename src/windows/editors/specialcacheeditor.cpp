@@ -10,6 +10,7 @@
 #include "windows/main/findlistmodel.h"
 #include "windows/pagepanel.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -82,9 +83,14 @@ void SpecialCacheEditor::LbxSpecialCacheSelect_Open()
 
 void SpecialCacheEditor::LbxSpecialCacheSelect_Change()
 {
-    const int row = m_context.get<ListBox>("LbxSpecialCacheSelect")->selectedRow();
-    if (row >= 0)
+    auto* lists = m_context.get<ListBox>("LbxSpecialCacheSelect");
+    const int row = lists->selectedRow();
+    if (row >= 0) {
         Fill_SpecialCacheList();
+        // Page 3's label takes the title of the list; it stays hidden as laid out.
+        if (auto* title = m_context.get<QLabel>("SttListName"))
+            title->setText(lists->cellText(row, 1));
+    }
     m_context.get<QPushButton>("BtnEditSpecialList")->setEnabled(row >= 0);
     m_context.get<QPushButton>("BtnSpecialListDel")->setEnabled(row >= 1);
 }
