@@ -220,3 +220,32 @@ TEST(FindListPage, FilterWindowNarrowsTheRowsEndToEnd)
                 finds, static_cast<long long>(fillMs), static_cast<long long>(firstPaintMs),
                 static_cast<long long>(typed.size()), static_cast<long long>(typingMs));
 }
+
+TEST(FindListPage, ANewImportRefillsThePage)
+{
+    Shell shell;
+    const QString gpx = shell.path("finds.gpx");
+    Synth::Options options;
+    options.finds = 50;
+    ASSERT_TRUE(Synth::writeMyFindsFile(gpx, options, false));
+    Application& app = shell.started();
+    WndStatistics* w = app.mainWindow();
+    shell.prompt.files = {gpx};
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuImportGPX")));
+    click(w->control<QPushButton>("BtnPnlNext1"));
+    w->control<ListBox>("LbxSpecialCacheSelect")->selectRow(0);
+    w->control<PagePanel>("PnlMain")->setValue(2);
+    auto* view = w->control<ListView>("LbxSpecialCache");
+    ASSERT_EQ(view->rowCount(), 50);
+
+    // Imported again from page 3 through the menu: the rows are those of the new finds.
+    shell.prompt.files = {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/myfinds_10.gpx")};
+    ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuImportGPX")));
+    const quint32 count = app.data().CountFounds;
+    ASSERT_GT(count, 0u);
+    ASSERT_LT(count, 50u);
+    ASSERT_EQ(view->rowCount(), int(count));
+    for (int r = 0; r < view->rowCount(); ++r)
+        EXPECT_EQ(view->model()->index(r, MainWindow::FindListModel::Name).data().toString(),
+                  app.data().ArrayFoundName[r]);
+}
