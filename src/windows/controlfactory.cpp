@@ -67,6 +67,18 @@ QStringList rowTexts(const std::vector<Text>& rows)
     return texts;
 }
 
+// The column options that a list box and a list view take alike from their record.
+template <class List>
+List* withColumns(List* list, const Record& r)
+{
+    list->setHasHeading(r.hasHeading);
+    list->setColumnWidths(QString::fromLatin1(r.columnWidths));
+    list->setColumnsResizable(r.columnsResizable);
+    if (!r.border)
+        list->setFrameShape(QFrame::NoFrame);
+    return list;
+}
+
 } // namespace
 
 Factory::Factory(QWidget* content, QSize designSize)
@@ -165,23 +177,13 @@ QWidget* Factory::makeWidget(const Record& r, QWidget* parent)
         auto* list = new ListBox(parent);
         list->setColumnCount(r.columnCount);
         list->setHeaderLabels(rowTexts(r.rows));
-        list->setHasHeading(r.hasHeading);
         list->setDragReorder(r.dragReorder);
-        list->setColumnWidths(QString::fromLatin1(r.columnWidths));
-        list->setColumnsResizable(r.columnsResizable);
-        if (!r.border)
-            list->setFrameShape(QFrame::NoFrame);
-        return list;
+        return withColumns(list, r);
     }
     case Kind::ListView: {
         auto* list = new ListView(parent);
         list->setHeadings(rowTexts(r.rows));
-        list->setHasHeading(r.hasHeading);
-        list->setColumnWidths(QString::fromLatin1(r.columnWidths));
-        list->setColumnsResizable(r.columnsResizable);
-        if (!r.border)
-            list->setFrameShape(QFrame::NoFrame);
-        return list;
+        return withColumns(list, r);
     }
     case Kind::TextField: {
         auto* field = new QLineEdit(text, parent);
