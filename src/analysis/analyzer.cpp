@@ -18,25 +18,29 @@ namespace {
 const QDate kFutureSentinel(2050, 1, 1);
 const QDate kPastSentinel(1900, 1, 1);
 
-// Reorders the first order.size() elements of one per-find array; elements beyond
-// them (never in use) stay where they are.
+// Reorders the first order.size() elements of one per-find array (element i takes the
+// value at order[i]); elements beyond them (never in use) stay where they are. In
+// place, one cycle of the permutation at a time: no second copy of every array.
 template <typename Vector>
 void applyOrder(Vector& values, const std::vector<quint32>& order)
 {
     if (size_t(values.size()) < order.size())
         values.resize(qsizetype(order.size()));
-    Vector sorted(values.size());
-    auto* from = values.data();
-    auto* to = sorted.data();
-    constexpr size_t kAhead = 16; // the reads jump about; ask for them early
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i + kAhead < order.size())
-            __builtin_prefetch(from + order[i + kAhead]);
-        to[i] = std::move(from[order[i]]);
+    auto* v = values.data();
+    std::vector<bool> placed(order.size());
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start] || order[start] == start)
+            continue;
+        auto held = std::move(v[start]);
+        size_t i = start;
+        while (order[i] != start) {
+            placed[i] = true;
+            v[i] = std::move(v[order[i]]);
+            i = order[i];
+        }
+        placed[i] = true;
+        v[i] = std::move(held);
     }
-    for (size_t i = order.size(); i < size_t(values.size()); ++i)
-        to[i] = std::move(from[i]);
-    values = std::move(sorted);
 }
 
 // The permutation that sorts the finds by their sort keys, ignoring letter case; of

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 const QHash<QString, char32_t>& namedEntities()
@@ -60,6 +62,10 @@ qsizetype referenceLength(const QString& text, qsizetype pos)
 
 QString htmlAttributeEscape(const QString& text)
 {
+    // Most texts (cache codes, plain names) have nothing to escape: shared, not copied.
+    const auto plain = [](QChar c) { return c != u'<' && c != u'>' && c != u'"' && c != u'\'' && c != u'&'; };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
     QString out;
     out.reserve(text.size() + text.size() / 8);
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -161,12 +161,12 @@ QString numberTextExact(double value)
 
 qsizetype charLength(const QStringView text)
 {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
-            ++count;
-    }
-    return count;
+    // Branch-free: every text of the finds is measured on each page, logs included.
+    const char16_t* units = text.utf16();
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        pairs += ((units[i] & 0xFC00) == 0xDC00) & ((units[i - 1] & 0xFC00) == 0xD800);
+    return text.size() - pairs;
 }
 
 QString charMid(const QStringView text, qsizetype start, qsizetype count)

@@ -17,7 +17,7 @@ struct Replacement {
     const char16_t* to;
 };
 
-// Order matters: the replacements run one after the other over the whole text.
+// Characters written as entities: each one character, replaced by its entity.
 constexpr Replacement kCharacterEntities[] = {
     {u"\u00e4", u"&auml;"}, {u"\u00c4", u"&Auml;"}, {u"\u00f6", u"&ouml;"},
     {u"\u00d6", u"&Ouml;"}, {u"\u00fc", u"&uuml;"}, {u"\u00dc", u"&Uuml;"},
@@ -155,10 +155,37 @@ QString unscramble(const QString& scrambled)
 
 QString Conv_StringToHTML(const QString& text, bool escapeMarkup)
 {
-    QString result = text;
-    applyAll(result, kCharacterEntities);
-    if (escapeMarkup)
-        applyAll(result, kMarkupEntities);
+    // Each replaced text is one character and no entity holds one of them, so one
+    // pass gives what replacing entry after entry gives; most texts need none.
+    const auto entityOf = [escapeMarkup](char16_t c) -> const char16_t* {
+        if (c < 0x80 && (!escapeMarkup || (c != u'<' && c != u'>' && c != u'"')))
+            return nullptr;
+        for (const Replacement& r : kCharacterEntities) {
+            if (r.from[0] == c)
+                return r.to;
+        }
+        if (escapeMarkup) {
+            for (const Replacement& r : kMarkupEntities) {
+                if (r.from[0] == c)
+                    return r.to;
+            }
+        }
+        return nullptr;
+    };
+    qsizetype first = 0;
+    while (first < text.size() && !entityOf(text[first].unicode()))
+        ++first;
+    if (first == text.size())
+        return text;
+    QString result;
+    result.reserve(text.size() + 16);
+    result += QStringView(text).first(first);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (const char16_t* entity = entityOf(text[i].unicode()))
+            result += QStringView(entity);
+        else
+            result += text[i];
+    }
     return result;
 }
 

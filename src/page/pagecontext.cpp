@@ -3,6 +3,7 @@
 #include "analysis/findqueries.h"
 #include "app/core/language.h"
 #include "model/appstate.h"
+#include "model/largetext.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 #include "model/tools.h"
@@ -45,12 +46,14 @@ PageContext::PageContext(Settings& settings_, AppState& app_, StatisticsData& da
 
 void PageContext::Statistic_AddLine(QStringView text)
 {
+    LargeText::reserveFor(app.StatisticBuffer, text.size() + 2);
     app.StatisticBuffer += text;
     app.StatisticBuffer += QLatin1String("\r\n");
 }
 
 void PageContext::Statistic_AddText(QStringView text)
 {
+    LargeText::reserveFor(app.StatisticBuffer, text.size());
     app.StatisticBuffer += text;
 }
 

@@ -2,11 +2,13 @@
 
 #include "app/core/dialogtexts.h"
 #include "model/appstate.h"
+#include "model/largetext.h"
 #include "model/savefile.h"
 #include "settings/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
+
 
 namespace PageDocument {
 
@@ -78,10 +80,7 @@ QString SavedFragment(const QString& fragment, const Settings& settings)
 
 QByteArray SavedDocument(const QString& fragment, const Settings& settings, const QString& shortVersion)
 {
-    QByteArray bytes = HTMLFileHeader(shortVersion).toUtf8();
-    bytes += SavedFragment(fragment, settings).toUtf8();
-    bytes += HTMLFileFooter().toUtf8();
-    return bytes;
+    return LargeText::joinedUtf8({HTMLFileHeader(shortVersion), SavedFragment(fragment, settings), HTMLFileFooter()});
 }
 
 SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings& settings,

@@ -227,6 +227,7 @@ TEST(AnalysisSort, KeysOfAnyFormOrderIgnoringCaseAndKeepFileOrderOfEqualKeys)
         {"beyond 32 characters", {"2015-01-01:0000000000000000000000000009", "2015-01-01:00000000000000000000000000010",
                                   "2014-12-31:1"}, {2, 1, 0}},
         {"letters outside ASCII", {"\u00c4b", "\u00e4a", "z", "\u00c4a"}, {2, 1, 3, 0}},
+        {"several cycles and places that stay", {"d", "c", "b", "a", "e", "g", "f"}, {3, 2, 1, 0, 4, 6, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,6 +76,29 @@ TEST(PageDocument, SavedFileHoldsHeadLinesFragmentBytesAndFootLines)
     EXPECT_EQ(HTMLFileFooter(), QStringLiteral("</body>\r\n</html>\r\n"));
 }
 
+TEST(PageDocument, SavedFileEncodesEveryCharacterAsUtf8)
+{
+    // Names from logs: umlauts, three-byte and four-byte characters, and a broken
+    // surrogate from a damaged file (written as the replacement that UTF-8 output uses).
+    const struct {
+        const char* name;
+        QString fragment;
+        QByteArray bytes;
+    } cases[] = {
+        {"umlaut and euro", QStringLiteral("<b>Müller €</b>\r\n"), QByteArray("<b>M\xc3\xbcller \xe2\x82\xac</b>\r\n")},
+        {"pair", QString::fromUtf16(u"x\U0001F600y"), QByteArray("x\xf0\x9f\x98\x80y")},
+        {"lone high surrogate inside", QString(QChar(0xD83D)) + QStringLiteral("a"), QString(QChar(0xD83D)).toUtf8() + "a"},
+        {"lone high surrogate last", QStringLiteral("a") + QChar(0xD83D), "a" + QString(QChar(0xD83D)).toUtf8()},
+        {"lone low surrogate", QStringLiteral("a") + QChar(0xDE00) + QStringLiteral("b"), "a" + QString(QChar(0xDE00)).toUtf8() + "b"},
+        {"empty", QString(), QByteArray()},
+    };
+    Settings settings;
+    const QByteArray head = HTMLFileHeader(QStringLiteral("2.1")).toUtf8();
+    const QByteArray foot = HTMLFileFooter().toUtf8();
+    for (const auto& c : cases)
+        EXPECT_EQ(SavedDocument(c.fragment, settings, QStringLiteral("2.1")), head + c.bytes + foot) << c.name;
+}
+
 TEST(PageDocument, OwnMapKeyReplacesTheBuiltInKeyOnlyWhenSwitchedOn)
 {
     struct Case {

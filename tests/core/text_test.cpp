@@ -73,6 +73,17 @@ TEST(Text, CharacterPositionsCountCodePoints)
 {
     const QString s = QString::fromUtf8("a\xF0\x9F\x98\x80" "bc"); // a, emoji, b, c
     EXPECT_EQ(charLength(s), 4);
+    // Broken pairs from a damaged file count a character each.
+    const struct { QString text; qsizetype length; } lengths[] = {
+        {QString(), 0},
+        {QString(QChar(0xD83D)), 1},
+        {QString(QChar(0xDE00)), 1},
+        {QString(QChar(0xDE00)) + QChar(0xD83D), 2},
+        {QString(QChar(0xD83D)) + QChar(0xD83D) + QChar(0xDE00), 2},
+        {QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"), 2},
+    };
+    for (const auto& c : lengths)
+        EXPECT_EQ(charLength(c.text), c.length) << c.text.size();
     EXPECT_EQ(charMid(s, 1, 2), QString::fromUtf8("\xF0\x9F\x98\x80" "b"));
     EXPECT_EQ(charMid(s, 2), QStringLiteral("bc"));
     EXPECT_EQ(charMid(s, 10), QString());
