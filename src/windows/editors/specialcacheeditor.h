@@ -35,7 +35,6 @@ public:
     void Fill_SpecialCacheList();
     void LbxSpecialCache_Open();
     void LbxSpecialCache_Change();
-    MainWindow::FindListModel* findList() const { return m_finds.get(); }
 
     // After an analysis: list 0 has its first-to-find entries, the page its finds.
     void AnalysisDone();
