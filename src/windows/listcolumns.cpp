@@ -20,21 +20,22 @@ void setUp(QTreeView* view)
     header->setSectionsClickable(false);
 }
 
-void applyWidths(QTreeView* view, const QString& spec, int columnCount)
+void applyWidths(QTreeView* view, const QString& spec, int columnCount, const QHash<int, int>& atLeast)
 {
     const QStringList parts = spec.split(u',', Qt::SkipEmptyParts);
     const auto part = [&parts](int c) { return c < parts.size() ? parts.at(c).trimmed() : QStringLiteral("*"); };
+    const auto pixels = [&](int c) { return qMax(part(c).toInt(), atLeast.value(c)); };
     int fixed = 0;
     int shares = 0;
     for (int c = 0; c < columnCount; ++c) {
         if (part(c) == u'*')
             ++shares;
         else
-            fixed += part(c).toInt();
+            fixed += pixels(c);
     }
     const int share = shares > 0 ? qMax(0, view->viewport()->width() - fixed) / shares : 0;
     for (int c = 0; c < columnCount; ++c)
-        view->setColumnWidth(c, part(c) == u'*' ? share : part(c).toInt());
+        view->setColumnWidth(c, part(c) == u'*' ? share : pixels(c));
 }
 
 void setResizable(QTreeView* view, bool on)

@@ -33,7 +33,10 @@ void ListView::setModel(QAbstractItemModel* model)
         connect(selection, &QItemSelectionModel::selectionChanged, this,
                 [this] { emit selectionChanged(selectedRow()); });
         // A reset takes the selection away without telling the selection model's listeners.
-        m_resetSeen = connect(model, &QAbstractItemModel::modelReset, this, [this] { emit selectionChanged(-1); });
+        m_resetSeen = connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            fitColumns();
+            emit selectionChanged(-1);
+        });
     }
 }
 
@@ -70,5 +73,16 @@ void ListView::resizeEvent(QResizeEvent* event)
 
 void ListView::applyColumnWidths()
 {
-    ListColumns::applyWidths(this, m_widthSpec, model() ? model()->columnCount() : 0);
+    ListColumns::applyWidths(this, m_widthSpec, model() ? model()->columnCount() : 0, m_atLeast);
+}
+
+void ListView::fitColumns()
+{
+    if (m_fitted.isEmpty())
+        return;
+    m_atLeast.clear();
+    if (rowCount() > 0)
+        for (int c : m_fitted)
+            m_atLeast.insert(c, sizeHintForIndex(model()->index(0, c)).width());
+    applyColumnWidths();
 }

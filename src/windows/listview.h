@@ -4,6 +4,8 @@
 // is a model reset. Headings, column widths, the heading row and dragged column
 // edges as a list box has them; check boxes and editable cells are the model's flags.
 
+#include <QHash>
+#include <QList>
 #include <QStringList>
 #include <QTreeView>
 
@@ -19,6 +21,9 @@ public:
     void setColumnWidths(const QString& spec);
     void setHasHeading(bool on) { setHeaderHidden(!on); }
     void setColumnsResizable(bool on);
+    // Columns whose cells all need the width of the first row's (zero-padded numbers):
+    // after each reset they widen to it, never below their given width.
+    void setFitToFirstRow(const QList<int>& columns) { m_fitted = columns; }
 
     void setModel(QAbstractItemModel* model) override;
 
@@ -37,9 +42,12 @@ protected:
 
 private:
     void applyColumnWidths();
+    void fitColumns();
 
     QMetaObject::Connection m_resetSeen;
     QStringList m_headings;
     QString m_widthSpec;
+    QList<int> m_fitted;
+    QHash<int, int> m_atLeast;
     bool m_resizable = false;
 };

@@ -120,6 +120,10 @@ TEST(FindListPage, FilterWindowNarrowsTheRowsEndToEnd)
     w->control<ListBox>("LbxSpecialCacheSelect")->selectRow(0);
     const qint64 fillMs = timer.elapsed();
     ASSERT_EQ(view->rowCount(), int(finds));
+    // The number column is as designed, or wider where the padded numbers need it.
+    EXPECT_GE(view->columnWidth(0), 70);
+    EXPECT_GE(view->columnWidth(0), view->sizeHintForIndex(view->model()->index(0, 0)).width());
+    EXPECT_EQ(view->columnWidth(1), 100);
     auto* pages = w->control<PagePanel>("PnlMain");
     pages->setValue(2);
     timer.start();

@@ -45,6 +45,8 @@ SpecialCacheEditor::SpecialCacheEditor(const EditorContext& context, const OpenR
     m_finds->chosenList = [this] { return selectedList(); };
     connect(m_finds.get(), &MainWindow::FindListModel::entriesChanged, this, [this](qint64 list) { showCount(list); });
     finds->setModel(m_finds.get());
+    // The find numbers grow a digit with every tenfold of finds; the column shows them whole.
+    finds->setFitToFirstRow({0});
     connect(finds, &ListView::selectionChanged, this, [this] { LbxSpecialCache_Change(); });
     registerOpen(finds, [this] { LbxSpecialCache_Open(); });
 }
