@@ -230,8 +230,9 @@ int main(int argc, char** argv)
     const double documentMs = double(timer.nsecsElapsed()) / 1e6;
     std::printf("saved document:  %9.1f ms (%lld bytes, %.1f MiB)\n", documentMs, qint64(document.size()),
                 double(document.size()) / (1024.0 * 1024.0));
-    const double wholeMs = readMs + scanMs + correctMs + analysis.analyzeMs + analysis.passesMs + analysis.queriesMs
-        + pageMs + documentMs;
+    // The road of a run: the page makes its calculation passes and queries itself, so
+    // of the analysis stages only the once-per-import analysis is added.
+    const double wholeMs = readMs + scanMs + correctMs + analysis.analyzeMs + pageMs + documentMs;
     std::printf("whole run:       %9.1f ms (import, analysis, page, saved document)\n", wholeMs);
     std::printf("peak memory:     %9.1f MiB after the page (%.2f x the file)\n", double(peakMemoryKiB()) / 1024.0,
                 double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen));

@@ -753,6 +753,7 @@ void Scanner::addFindRecord(quint32 words)
     }
     if (known != m_ownerExact.constEnd()) {
         ++d.ArrayOwnersCount[*known];
+        m_cache.ownerName = known.key(); // the same text: shared rather than kept once more per find
     } else {
         const quint32 index = d.CountOwners;
         if (index == 0) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -76,6 +79,62 @@ char* encodeUtf8(char* out, QStringView text)
     return out;
 }
 
+// Runs work(i) for every i below count, spread over up to four threads when there
+// is enough of it.
+template <typename Work>
+void acrossThreads(size_t count, const Work& work)
+{
+    const size_t threads = std::min<size_t>(std::max<size_t>(count / 4, 1),
+                                            std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const auto share = [&](size_t first) {
+        for (size_t i = first; i < count; i += threads)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(share, t);
+        } catch (const std::system_error&) {
+            share(t); // no thread to be had: done here instead
+        }
+    }
+    share(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// The bytes encodeUtf8 writes for the text.
+qsizetype utf8Size(QStringView text)
+{
+    const char16_t* units = text.utf16();
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.size() - i >= 8) {
+            quint64 a = 0;
+            quint64 b = 0;
+            std::memcpy(&a, units + i, 8);
+            std::memcpy(&b, units + i + 4, 8);
+            if (!((a | b) & 0xFF80FF80FF80FF80ull)) {
+                size += 8;
+                i += 7;
+                continue;
+            }
+        }
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            size += 1;
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(units[i + 1])) {
+            size += 4;
+            ++i;
+        } else {
+            size += QChar::isSurrogate(c) ? 1 : 3;
+        }
+    }
+    return size;
+}
+
 } // namespace
 
 void reserveFor(QString& text, qsizetype more)
@@ -89,16 +148,32 @@ void reserveFor(QString& text, qsizetype more)
 
 QByteArray joinedUtf8(std::initializer_list<QStringView> parts)
 {
-    qsizetype most = 0;
-    for (const QStringView part : parts)
-        most += part.size() * 3; // a UTF-16 unit never needs more than three bytes
+    // Pieces of about a megabyte, each cut before a character rather than inside a
+    // surrogate pair, so that every piece encodes alone as it does within the whole.
+    constexpr qsizetype kPiece = qsizetype(1) << 20;
+    std::vector<QStringView> pieces;
+    for (const QStringView part : parts) {
+        qsizetype from = 0;
+        while (from < part.size()) {
+            qsizetype to = std::min(part.size(), from + kPiece);
+            if (to < part.size() && QChar::isHighSurrogate(part[to - 1].unicode()))
+                ++to;
+            pieces.push_back(part.sliced(from, to - from));
+            from = to;
+        }
+    }
+    // The exact size first, then each piece straight to its place: a large page is
+    // measured and encoded by several threads, which also share the cost of the
+    // fresh memory.
+    std::vector<qsizetype> offsets(pieces.size() + 1, 0);
+    acrossThreads(pieces.size(), [&](size_t i) { offsets[i + 1] = utf8Size(pieces[i]); });
+    for (size_t i = 0; i < pieces.size(); ++i)
+        offsets[i + 1] += offsets[i];
     QByteArray bytes;
-    bytes.resize(most); // left unset: only what is written is ever touched
-    adviseHugePages(bytes.constData(), most);
+    bytes.resize(offsets.back()); // left unset: every byte is written below
+    adviseHugePages(bytes.constData(), bytes.size());
     char* out = bytes.data();
-    for (const QStringView part : parts)
-        out = encodeUtf8(out, part);
-    bytes.truncate(out - bytes.constData());
+    acrossThreads(pieces.size(), [&](size_t i) { encodeUtf8(out + offsets[i], pieces[i]); });
     return bytes;
 }
 
