@@ -81,6 +81,15 @@ QList<qint64> shownFinds(const ListView* view)
     return finds;
 }
 
+// A synthetic finds file in the shell's folder; empty when it could not be written.
+QString synthFile(const Shell& shell, quint32 finds)
+{
+    const QString gpx = shell.path("finds.gpx");
+    Synth::Options options;
+    options.finds = finds;
+    return Synth::writeMyFindsFile(gpx, options, false) ? gpx : QString();
+}
+
 void keep(QWidget* w, const char* name)
 {
     const QString dir = qEnvironmentVariable("CACHELEDGER_SCREENSHOT_DIR");
@@ -94,14 +103,10 @@ void keep(QWidget* w, const char* name)
 
 TEST(FindListPage, FilterWindowNarrowsTheRowsEndToEnd)
 {
-    const quint32 finds = qEnvironmentVariableIsSet("CACHELEDGER_PAGE3_FINDS")
-        ? quint32(qEnvironmentVariableIntValue("CACHELEDGER_PAGE3_FINDS"))
-        : 500u;
+    const quint32 finds = findsFromEnvironment("CACHELEDGER_PAGE3_FINDS", 500);
     Shell shell;
-    const QString gpx = shell.path("finds.gpx");
-    Synth::Options options;
-    options.finds = finds;
-    ASSERT_TRUE(Synth::writeMyFindsFile(gpx, options, false));
+    const QString gpx = synthFile(shell, finds);
+    ASSERT_FALSE(gpx.isEmpty());
 
     Application& app = shell.started();
     WndStatistics* w = app.mainWindow();
@@ -228,10 +233,8 @@ TEST(FindListPage, FilterWindowNarrowsTheRowsEndToEnd)
 TEST(FindListPage, ANewImportRefillsThePage)
 {
     Shell shell;
-    const QString gpx = shell.path("finds.gpx");
-    Synth::Options options;
-    options.finds = 50;
-    ASSERT_TRUE(Synth::writeMyFindsFile(gpx, options, false));
+    const QString gpx = synthFile(shell, 50);
+    ASSERT_FALSE(gpx.isEmpty());
     Application& app = shell.started();
     WndStatistics* w = app.mainWindow();
     shell.prompt.files = {gpx};
