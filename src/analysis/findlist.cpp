@@ -7,22 +7,36 @@
 
 namespace Analysis {
 
+namespace {
+
+bool listExists(const AppState& app, qint64 list)
+{
+    return list >= 0 && list < app.SpecialCacheListCount && list < app.SpecialCacheCount.size()
+           && list < app.SpecialCacheIndex.size();
+}
+
+} // namespace
+
+QHash<qint64, qint64> FirstEntryOfFinds(const AppState& app, qint64 list)
+{
+    QHash<qint64, qint64> entryOf;
+    if (!listExists(app, list))
+        return entryOf;
+    const QVector<qint64>& entries = app.SpecialCacheIndex.at(list);
+    const qint64 used = std::min<qint64>(app.SpecialCacheCount.at(list), entries.size());
+    entryOf.reserve(qsizetype(used));
+    // Backwards, so that the first entry of a find listed twice wins.
+    for (qint64 k = used - 1; k >= 0; --k)
+        entryOf.insert(entries.at(k), k);
+    return entryOf;
+}
+
 QVector<FindListRow> Fill_SpecialCacheList(const StatisticsData& data, const AppState& app, qint64 list)
 {
     QVector<FindListRow> rows;
-    if (list < 0 || list >= app.SpecialCacheListCount || list >= app.SpecialCacheCount.size()
-        || list >= app.SpecialCacheIndex.size())
+    if (!listExists(app, list))
         return rows;
-    // Find -> first entry of the list, built once instead of a scan per find.
-    const QVector<qint64>& entries = app.SpecialCacheIndex.at(list);
-    const qint64 used = std::min<qint64>(app.SpecialCacheCount.at(list), entries.size());
-    QHash<qint64, qint64> entryOf;
-    entryOf.reserve(qsizetype(used));
-    for (qint64 k = 0; k < used; ++k)
-        entryOf.insert(entries.at(k), k); // later duplicates give way to the first below
-    for (qint64 k = used - 1; k >= 0; --k)
-        entryOf[entries.at(k)] = k;
-
+    const QHash<qint64, qint64> entryOf = FirstEntryOfFinds(app, list);
     rows.reserve(qsizetype(data.CountFounds));
     for (quint32 i = 0; i < data.CountFounds; ++i) {
         const qint64 entry = entryOf.value(qint64(i), -1);

@@ -23,6 +23,11 @@ struct FindListRow {
 // `list`; none when no list is chosen (-1) or the list does not exist.
 QVector<FindListRow> Fill_SpecialCacheList(const StatisticsData& data, const AppState& app, qint64 list);
 
+// Find index -> position of its first entry in special-cache list `list`; empty for
+// a list that does not exist. Built once per fill, and again when a tick changes
+// the list, instead of a scan of the list per find.
+QHash<qint64, qint64> FirstEntryOfFinds(const AppState& app, qint64 list);
+
 // The number of finds of each cache code, keyed by codeKey of the code.
 QHash<QString, quint32> CodeFindCounts(const StatisticsData& data);
 // The key of a cache code in those counts: codes that differ only in letter case

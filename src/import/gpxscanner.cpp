@@ -417,6 +417,9 @@ ScanProblem Scanner::run()
     m_finderCheck = m_settings.Settings_Get_Boolean(0, QStringLiteral("Enable_FinderCheck"));
     m_gpxCheckOff = m_settings.Settings_Get_Boolean(0, QStringLiteral("Disable_GPXCheck"));
     m_kilometres = Tools::DistanceInKilometres(m_settings);
+    // The distances below are in this unit until the next calculation; what shows
+    // them labels them by it, not by a setting changed since.
+    d.DistanceInKilometres = m_kilometres;
     clearFindArrays();
 
     QElapsedTimer sinceService;

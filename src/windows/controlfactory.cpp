@@ -2,6 +2,7 @@
 
 #include "app/core/windowtexts.h"
 #include "windows/listbox.h"
+#include "windows/listview.h"
 #include "windows/pagepanel.h"
 
 #include <QCheckBox>
@@ -64,6 +65,18 @@ QStringList rowTexts(const std::vector<Text>& rows)
     for (const Text& row : rows)
         texts.append(row.resolve());
     return texts;
+}
+
+// The column options that a list box and a list view take alike from their record.
+template <class List>
+List* withColumns(List* list, const Record& r)
+{
+    list->setHasHeading(r.hasHeading);
+    list->setColumnWidths(QString::fromLatin1(r.columnWidths));
+    list->setColumnsResizable(r.columnsResizable);
+    if (!r.border)
+        list->setFrameShape(QFrame::NoFrame);
+    return list;
 }
 
 } // namespace
@@ -164,13 +177,13 @@ QWidget* Factory::makeWidget(const Record& r, QWidget* parent)
         auto* list = new ListBox(parent);
         list->setColumnCount(r.columnCount);
         list->setHeaderLabels(rowTexts(r.rows));
-        list->setHasHeading(r.hasHeading);
         list->setDragReorder(r.dragReorder);
-        list->setColumnWidths(QString::fromLatin1(r.columnWidths));
-        list->setColumnsResizable(r.columnsResizable);
-        if (!r.border)
-            list->setFrameShape(QFrame::NoFrame);
-        return list;
+        return withColumns(list, r);
+    }
+    case Kind::ListView: {
+        auto* list = new ListView(parent);
+        list->setHeadings(rowTexts(r.rows));
+        return withColumns(list, r);
     }
     case Kind::TextField: {
         auto* field = new QLineEdit(text, parent);

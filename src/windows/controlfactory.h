@@ -32,6 +32,7 @@ enum class Kind {
     Label,       // QLabel
     PushButton,  // QPushButton
     ListBox,     // ListBox
+    ListView,    // ListView: the rows of a table model, set by the window's code
     TextField,   // QLineEdit
     TextArea,    // QPlainTextEdit
     CheckBox,    // QCheckBox
@@ -95,7 +96,7 @@ struct Record {
     bool readOnly = false;   // text field or area: shown, selectable, not editable
     bool scrollbarHorizontal = true; // text area: off wraps the lines at its width
 
-    // Rows of a pop-up menu; headings of a list box with a heading row
+    // Rows of a pop-up menu; headings of a list box or list view with a heading row
     std::vector<Text> rows = {};
     int columnCount = 1;
     const char* columnWidths = ""; // "50,*": pixels, "*" an equal share of the rest

@@ -1,21 +1,13 @@
 #include "windows/listbox.h"
 
+#include "windows/listcolumns.h"
+
 #include <QApplication>
 #include <QDropEvent>
-#include <QHeaderView>
 
 ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
 {
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    header()->setSectionsMovable(false);
-    header()->setSectionResizeMode(QHeaderView::Fixed);
-    header()->setStretchLastSection(false);
-    header()->setSortIndicatorShown(false);
-    header()->setSectionsClickable(false);
+    ListColumns::setUp(this);
     setHasHeading(false);
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (m_quiet)
@@ -52,27 +44,12 @@ void ListBox::setDragReorder(bool on)
 
 void ListBox::setColumnsResizable(bool on)
 {
-    header()->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+    ListColumns::setResizable(this, on);
 }
 
 void ListBox::applyColumnWidths()
 {
-    const QStringList parts = m_widthSpec.split(u',', Qt::SkipEmptyParts);
-    const int available = viewport()->width();
-    int fixed = 0;
-    int shares = 0;
-    for (int c = 0; c < columnCount(); ++c) {
-        const QString part = c < parts.size() ? parts.at(c).trimmed() : QStringLiteral("*");
-        if (part == u'*')
-            ++shares;
-        else
-            fixed += part.toInt();
-    }
-    const int share = shares > 0 ? qMax(0, available - fixed) / shares : 0;
-    for (int c = 0; c < columnCount(); ++c) {
-        const QString part = c < parts.size() ? parts.at(c).trimmed() : QStringLiteral("*");
-        setColumnWidth(c, part == u'*' ? share : part.toInt());
-    }
+    ListColumns::applyWidths(this, m_widthSpec, columnCount());
 }
 
 void ListBox::resizeEvent(QResizeEvent* event)

@@ -538,6 +538,17 @@ TEST(ImportScanner, DistanceUsesTheHomeValidOnTheLogDate)
     ASSERT_EQ(s.data.CountFounds, 2u);
     EXPECT_EQ(s.data.ArrayFoundDistance[0], -1.0);
     EXPECT_NEAR(s.data.ArrayFoundDistance[1], 111.3, 0.1);
+    EXPECT_TRUE(s.data.DistanceInKilometres);
+
+    // In miles, and the finds say so whatever the setting says later.
+    Scan miles;
+    miles.app = s.app;
+    miles.settings.Settings_Set_String(0, QStringLiteral("DistanceUnit"), QStringLiteral("miles"));
+    miles.run(myFinds("<wpt lat=\"51\" lon=\"8\">\n<name>GC1</name>\n" + findLog("2", "2015-06-01T00:00:00Z")
+                      + "</wpt>\n"));
+    ASSERT_EQ(miles.data.CountFounds, 1u);
+    EXPECT_NEAR(miles.data.ArrayFoundDistance[0], 69.2, 0.1);
+    EXPECT_FALSE(miles.data.DistanceInKilometres);
 }
 
 TEST(ImportScanner, ArchivedCachesAndWaypointsAreCounted)

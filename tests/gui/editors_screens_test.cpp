@@ -73,8 +73,8 @@ TEST(EditorScreens, PagesWithTheirLists)
     const qint64 fillMs = timer.elapsed();
     keep(t.window.get(), "editors_section18_lists.png");
     main->setValue(2);
-    t.list("LbxSpecialCache")->selectRow(97);
+    t.view("LbxSpecialCache")->selectRow(97);
     keep(t.window.get(), "editors_page3_list.png");
-    EXPECT_EQ(t.list("LbxSpecialCache")->rowCount(), n);
+    EXPECT_EQ(t.view("LbxSpecialCache")->rowCount(), n);
     std::printf("list page of %d finds filled in %lld ms\n", n, static_cast<long long>(fillMs));
 }

@@ -5,6 +5,7 @@
 
 #include "windows/pagepanel.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ struct ListsWindow : EditorWindow {
         someFinds(data, 12);
     }
     ListBox* lists() const { return list("LbxSpecialCacheSelect"); }
-    ListBox* finds() const { return list("LbxSpecialCache"); }
+    ListView* finds() const { return view("LbxSpecialCache"); }
     // The entries of a list as "find:comment".
     QStringList entries(qint64 l)
     {
@@ -113,8 +114,8 @@ TEST(SpecialCacheEditor, RemovingAMiddleListShowsList0)
     EXPECT_FALSE(t.button("BtnSpecialListDel")->isEnabled());
     // The list page shows list 0: find 3 is ticked.
     ASSERT_EQ(t.finds()->rowCount(), 12);
-    EXPECT_TRUE(t.finds()->cellCheck(3));
-    EXPECT_FALSE(t.finds()->cellCheck(0));
+    EXPECT_TRUE(cellCheck(t.finds(), 3));
+    EXPECT_FALSE(cellCheck(t.finds(), 0));
     // A list added now starts empty and off.
     t.button("BtnSpecialListAdd")->click();
     EXPECT_TRUE(t.entries(2).isEmpty());
@@ -125,15 +126,18 @@ TEST(SpecialCacheEditor, ListPageRowsFollowTheSelectedList)
 {
     ListsWindow t;
     EXPECT_EQ(t.finds()->rowCount(), 0) << "no list chosen, no rows";
+    auto* title = t.control<QLabel>("SttListName");
+    EXPECT_EQ(title->text(), u"No List"_qs);
     t.lists()->selectRow(1);
-    ListBox* finds = t.finds();
+    EXPECT_EQ(title->text(), u"Trip"_qs);
+    ListView* finds = t.finds();
     ASSERT_EQ(finds->rowCount(), 12);
     EXPECT_EQ(rowTexts(finds, 4), QStringList({u"05"_qs, u"2015-03-14"_qs, u"GC4"_qs, u"1"_qs, u"Cache 4"_qs,
                                                u"3"_qs, u"1.5"_qs, u"   40 km"_qs, u"y"_qs}));
-    EXPECT_EQ(finds->cellText(6, 3), u"2"_qs) << "GC0 twice among the finds";
-    EXPECT_EQ(finds->cellText(11, 7), u"n/a"_qs);
-    EXPECT_TRUE(finds->cellCheck(1));
-    EXPECT_FALSE(finds->cellCheck(2));
+    EXPECT_EQ(cellText(finds, 6, 3), u"2"_qs) << "GC0 twice among the finds";
+    EXPECT_EQ(cellText(finds, 11, 7), u"n/a"_qs);
+    EXPECT_TRUE(cellCheck(finds, 1));
+    EXPECT_FALSE(cellCheck(finds, 2));
     // Filling twice gives the same rows and changes no list.
     t.lists()->selectRow(2);
     t.lists()->selectRow(1);
@@ -150,12 +154,12 @@ TEST(SpecialCacheEditor, UntickRetickAndCommentsAsTheUserDoes)
 {
     ListsWindow t;
     t.lists()->selectRow(1);
-    ListBox* finds = t.finds();
+    ListView* finds = t.finds();
     // Untick b (find 4): a and c stay with their comments.
     clickCheck(finds, 4, 0);
     EXPECT_EQ(t.entries(1), QStringList({u"1:x"_qs, u"6:z"_qs}));
     EXPECT_EQ(t.lists()->cellText(1, 2), u"2"_qs);
-    EXPECT_EQ(finds->cellText(4, 8), u"y"_qs) << "the comment stays in its cell";
+    EXPECT_EQ(cellText(finds, 4, 8), u"y"_qs) << "the comment stays in its cell";
     // Re-tick: b goes to the end with the text of its cell.
     clickCheck(finds, 4, 0);
     EXPECT_EQ(t.entries(1), QStringList({u"1:x"_qs, u"6:z"_qs, u"4:y"_qs}));
@@ -187,8 +191,9 @@ TEST(SpecialCacheEditor, NothingChangesWithoutAChosenList)
     ListsWindow t;
     t.lists()->selectRow(1);
     t.lists()->clearSelection();
-    ListBox* finds = t.finds();
+    ListView* finds = t.finds();
     ASSERT_EQ(finds->rowCount(), 12) << "the page keeps what it showed";
+    EXPECT_EQ(t.control<QLabel>("SttListName")->text(), u"Trip"_qs);
     clickCheck(finds, 2, 0);
     editCell(finds, 1, 8, u"lost"_qs);
     EXPECT_EQ(t.entries(1), QStringList({u"1:x"_qs, u"4:y"_qs, u"6:z"_qs}));

@@ -5,6 +5,7 @@
 #include "mainwindow_testing.h"
 
 #include "windows/listbox.h"
+#include "windows/listview.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +19,7 @@ struct EditorWindow : MainWindowUnderTest {
     }
     AppState& app() { return start.app; }
     ListBox* list(const char* name) const { return control<ListBox>(name); }
+    ListView* view(const char* name) const { return control<ListView>(name); }
     QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }
     QComboBox* popup(const char* name) const { return control<QComboBox>(name); }
@@ -43,6 +45,37 @@ inline void clickCheck(ListBox* list, int row, int column)
 {
     QTreeWidgetItem* item = list->topLevelItem(row);
     item->setCheckState(column, item->checkState(column) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+// A list view's cells, read as the view reads its model.
+inline QString cellText(const ListView* view, int row, int column)
+{
+    return view->model()->index(row, column).data().toString();
+}
+inline bool cellCheck(const ListView* view, int row)
+{
+    return view->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+inline QStringList rowTexts(const ListView* view, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        cells << cellText(view, row, c);
+    return cells;
+}
+
+// Ends an in-place edit as the view's editor does: the model takes the text.
+inline void editCell(ListView* view, int row, int column, const QString& text)
+{
+    view->model()->setData(view->model()->index(row, column), text, Qt::EditRole);
+}
+
+// Clicks a row's check box as the view's delegate does.
+inline void clickCheck(ListView* view, int row, int column)
+{
+    const QModelIndex index = view->model()->index(row, column);
+    const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    view->model()->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 // n finds "GC<i>" named "Cache <i>", in the countries given in turn, each with a log

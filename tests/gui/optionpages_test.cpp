@@ -5,6 +5,7 @@
 #include "mainwindow_testing.h"
 
 #include "windows/listbox.h"
+#include "windows/listview.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -53,8 +54,15 @@ TEST(OptionPages, TextsThatComeFromTheLayoutAndTheMendedSpacingHint)
     };
     EXPECT_EQ(headings(w.control<ListBox>("LbxSpecialCacheSelect")),
               (QStringList{"Show", "Title of the list", "Count"}));
-    EXPECT_EQ(headings(w.control<ListBox>("LbxSpecialCache")),
+    // Page 3's list shows its headings through its model.
+    auto* finds = w.control<ListView>("LbxSpecialCache");
+    ASSERT_NE(finds, nullptr);
+    QStringList findHeadings;
+    for (int c = 0; c < finds->model()->columnCount(); ++c)
+        findHeadings << finds->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(findHeadings,
               (QStringList{"Log Nr.", "Date found", "Code", "Finds", "Cache name", "D", "T", "Distance", "Text"}));
+    EXPECT_FALSE(finds->isHeaderHidden());
     EXPECT_EQ(headings(w.control<ListBox>("Lbx_19_MapList")), (QStringList{"Name", "Lat", "Lon", "Type", "Zoom", "Detail"}));
     EXPECT_EQ(headings(w.control<ListBox>("LbxSpecialCountries")),
               (QStringList{"Country", "Finds", "Show list", "Show map"}));

@@ -33,9 +33,7 @@ QByteArray everySectionOn()
 
 TEST(RoadLarge, EverySectionOnASyntheticFile)
 {
-    const quint32 finds = qEnvironmentVariableIsSet("CACHELEDGER_ROAD_FINDS")
-        ? quint32(qEnvironmentVariableIntValue("CACHELEDGER_ROAD_FINDS"))
-        : 2000u;
+    const quint32 finds = findsFromEnvironment("CACHELEDGER_ROAD_FINDS", 2000);
     Shell shell;
     {
         QFile ini(shell.iniPath());

@@ -40,3 +40,9 @@ struct Shell {
     }
     QString iniPath() const { return work.filePath(QStringLiteral("CacheLedger.ini")); }
 };
+
+// A count of finds for the tests of large files, from an environment variable.
+inline quint32 findsFromEnvironment(const char* variable, quint32 fallback)
+{
+    return qEnvironmentVariableIsSet(variable) ? quint32(qEnvironmentVariableIntValue(variable)) : fallback;
+}

@@ -48,6 +48,10 @@ Application::Application(App::StartupEnvironment environment, ApplicationService
       }),
       m_listFilter([this] {
           WndListFilter::Services filterServices;
+          filterServices.refill = [this] {
+              if (m_mainWindow)
+                  m_mainWindow->Fill_SpecialCacheList();
+          };
           filterServices.closed = [this] {
               if (m_mainWindow)
                   m_mainWindow->ListFilterClosed();

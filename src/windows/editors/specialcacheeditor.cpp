@@ -6,9 +6,11 @@
 #include "model/text.h"
 #include "settings/settings.h"
 #include "windows/listbox.h"
+#include "windows/listview.h"
+#include "windows/main/findlistmodel.h"
 #include "windows/pagepanel.h"
 
-#include <QHash>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -20,7 +22,7 @@ SpecialCacheEditor::SpecialCacheEditor(const EditorContext& context, const OpenR
     : QObject(parent), m_context(context)
 {
     auto* lists = m_context.get<ListBox>("LbxSpecialCacheSelect");
-    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
+    auto* finds = m_context.get<ListView>("LbxSpecialCache");
     if (!lists || !finds || !m_context.get<QPushButton>("BtnSpecialListAdd")
         || !m_context.get<QPushButton>("BtnSpecialListDel") || !m_context.get<QPushButton>("BtnEditSpecialList"))
         return;
@@ -39,13 +41,17 @@ SpecialCacheEditor::SpecialCacheEditor(const EditorContext& context, const OpenR
             [this] { BtnSpecialListDel_Action(); });
     registerOpen(lists, [this] { LbxSpecialCacheSelect_Open(); });
 
-    finds->setCheckColumn(true);
-    finds->cellEditable = [](int, int column) { return column == 8; };
-    connect(finds, &ListBox::selectionChanged, this, [this] { LbxSpecialCache_Change(); });
-    connect(finds, &ListBox::cellAction, this, &SpecialCacheEditor::LbxSpecialCache_CellAction);
-    connect(finds, &ListBox::cellTextChanged, this, &SpecialCacheEditor::LbxSpecialCache_CellTextChange);
+    m_finds = std::make_unique<MainWindow::FindListModel>(m_context.data, m_context.app, finds->headings());
+    m_finds->chosenList = [this] { return selectedList(); };
+    connect(m_finds.get(), &MainWindow::FindListModel::entriesChanged, this, [this](qint64 list) { showCount(list); });
+    finds->setModel(m_finds.get());
+    // The find numbers grow a digit with every tenfold of finds; the column shows them whole.
+    finds->setFitToFirstRow({0});
+    connect(finds, &ListView::selectionChanged, this, [this] { LbxSpecialCache_Change(); });
     registerOpen(finds, [this] { LbxSpecialCache_Open(); });
 }
+
+SpecialCacheEditor::~SpecialCacheEditor() = default;
 
 qint64 SpecialCacheEditor::selectedList() const
 {
@@ -79,9 +85,14 @@ void SpecialCacheEditor::LbxSpecialCacheSelect_Open()
 
 void SpecialCacheEditor::LbxSpecialCacheSelect_Change()
 {
-    const int row = m_context.get<ListBox>("LbxSpecialCacheSelect")->selectedRow();
-    if (row >= 0)
+    auto* lists = m_context.get<ListBox>("LbxSpecialCacheSelect");
+    const int row = lists->selectedRow();
+    if (row >= 0) {
         Fill_SpecialCacheList();
+        // Page 3's label takes the title of the list; it stays hidden as laid out.
+        if (auto* title = m_context.get<QLabel>("SttListName"))
+            title->setText(lists->cellText(row, 1));
+    }
     m_context.get<QPushButton>("BtnEditSpecialList")->setEnabled(row >= 0);
     m_context.get<QPushButton>("BtnSpecialListDel")->setEnabled(row >= 1);
 }
@@ -142,88 +153,31 @@ void SpecialCacheEditor::BtnSpecialListDel_Action()
 
 void SpecialCacheEditor::LbxSpecialCache_Open()
 {
-    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
+    if (!m_finds)
+        return;
     for (int c : {0, 1, 2, 3})
-        finds->setColumnAlignment(c, Qt::AlignCenter);
+        m_finds->setColumnAlignment(c, Qt::AlignCenter);
     for (int c : {4, 5, 6})
-        finds->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    finds->setColumnAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
+        m_finds->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    m_finds->setColumnAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void SpecialCacheEditor::Fill_SpecialCacheList()
 {
-    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
-    const StatisticsData& d = m_context.data;
-    const AppState& app = m_context.app;
-    const bool km = m_context.settings.Settings_Get_String(0, QStringLiteral("DistanceUnit"))
-                    == QLatin1String("kilometres");
-    const QSignalBlocker quiet(finds);
-    finds->setUpdatesEnabled(false);
-    finds->removeAllRows();
-    const qint64 list = selectedList();
-    if (list >= 0) {
-        // Which finds the list holds (the first entry of each), and finds per cache code.
-        QHash<qint64, qint64> entryOfFind;
-        for (qint64 k = app.SpecialCacheCount[list] - 1; k >= 0; --k)
-            entryOfFind.insert(app.SpecialCacheIndex[list][k], k);
-        QHash<QString, int> findsOfCode;
-        for (quint32 i = 0; i < d.CountFounds; ++i)
-            ++findsOfCode[d.ArrayFoundCode[i]];
-        const int digits = int(QString::number(qint64(d.CountFounds) + 1).size());
-        QList<QTreeWidgetItem*> rows;
-        for (quint32 i = 0; i < d.CountFounds; ++i) {
-            const auto entry = entryOfFind.constFind(i);
-            const double distance = d.ArrayFoundDistance.value(i, -1.0);
-            const QString distanceText = distance > -1.0
-                ? QString::number(roundHalfAway(distance)).rightJustified(5, u' ')
-                      + (km ? QStringLiteral(" km") : QStringLiteral(" mi"))
-                : QStringLiteral("n/a");
-            const int row = finds->addRow(
-                {QString::number(qint64(i) + 1).rightJustified(digits, u'0'), d.ArrayFoundDate[i], d.ArrayFoundCode[i],
-                 QString::number(findsOfCode.value(d.ArrayFoundCode[i])), d.ArrayFoundName[i],
-                 QString::number(d.ArrayFoundDifficulty[i] / 2.0), QString::number(d.ArrayFoundTerrain[i] / 2.0),
-                 distanceText,
-                 entry != entryOfFind.constEnd() ? app.SpecialCacheText[list][*entry] : QString()});
-            finds->setCellTag(row, 2, qint64(i));
-            finds->setCellCheck(row, entry != entryOfFind.constEnd());
-        }
-    }
-    finds->setUpdatesEnabled(true);
-    LbxSpecialCache_Change();
+    // The reset takes the selection away, which empties the log below the list.
+    if (m_finds)
+        m_finds->fill(selectedList());
 }
 
 void SpecialCacheEditor::LbxSpecialCache_Change()
 {
-    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
     auto* log = m_context.get<QPlainTextEdit>("EdfSpecialLog");
-    const int r = finds->selectedRow();
-    const qint64 i = r >= 0 ? finds->cellTag(r, 2).toLongLong() : -1;
+    if (!m_finds)
+        return;
+    const qint64 i = m_finds->findOf(m_context.get<ListView>("LbxSpecialCache")->selectedRow());
     if (log)
         log->setPlainText(i >= 0 && i < m_context.data.ArrayFoundLogText.size() ? m_context.data.ArrayFoundLogText[i]
                                                                                  : QString());
-}
-
-void SpecialCacheEditor::LbxSpecialCache_CellAction(int row, int column)
-{
-    const qint64 list = selectedList();
-    if (list < 0 || column != 0)
-        return;
-    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
-    const qint64 find = finds->cellTag(row, 2).toLongLong();
-    if (finds->cellCheck(row))
-        m_context.app.SpecialCache_AppendEntry(list, find, finds->cellText(row, 8));
-    else if (!SpecialCache_RemoveFind(m_context.app, list, find))
-        return;
-    showCount(list);
-}
-
-void SpecialCacheEditor::LbxSpecialCache_CellTextChange(int row, int column)
-{
-    const qint64 list = selectedList();
-    if (list < 0 || column != 8)
-        return;
-    auto* finds = m_context.get<ListBox>("LbxSpecialCache");
-    SpecialCache_SetComment(m_context.app, list, finds->cellTag(row, 2).toLongLong(), finds->cellText(row, 8));
 }
 
 void SpecialCacheEditor::AnalysisDone()

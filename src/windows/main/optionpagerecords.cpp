@@ -382,7 +382,7 @@ std::vector<Record> makeLaterRecords()
          .text = loc("LocIncludeRepDigit"), .tabIndex = 9},
         {.kind = Kind::BevelButton, .name = "BtnFilters", .parent = main, .page = 3, .rect = {580, 6, 80, 24},
          .text = lit("Filter ->"), .tabIndex = 7, .tabStop = false},
-        {.kind = Kind::ListBox, .name = "LbxSpecialCache", .parent = main, .page = 3, .rect = {16, 38, 638, 280},
+        {.kind = Kind::ListView, .name = "LbxSpecialCache", .parent = main, .page = 3, .rect = {16, 38, 638, 280},
          .anchors = L | T | R | B, .tabIndex = 8,
          .rows = {lit("Log Nr."), loc("LocFoundDate"), loc("LocCode"), loc("LocFinds"), loc("LocCacheName"), lit("D"),
                   lit("T"), loc("Loc_GUI_Distance"), lit("Text")},

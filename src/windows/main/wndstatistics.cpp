@@ -487,6 +487,10 @@ void WndStatistics::BtnImportGPX_Action()
     const Import::ImportOutcome outcome = m_road->GPX_Import();
     // The import has sorted the homes by date: the list shows them in their new order.
     m_homes->LbxHomePosition_Open();
+    // Page 3's rows are find indexes whose cells are read when shown: after the previous
+    // import was reset they would show the new finds under the old rows.
+    if (outcome.loaded)
+        m_specialCaches->Fill_SpecialCacheList();
     showImportOutcome(outcome.loaded, outcome.status == Import::ImportStatus::Done, outcome.statusChanged,
                       outcome.statusText, outcome.statusColor);
 }
@@ -530,6 +534,11 @@ void WndStatistics::BtnFilters_Action()
             closeListFilter();
     }
     button->setChecked(Analysis::FilterIsActive(m_data));
+}
+
+void WndStatistics::Fill_SpecialCacheList()
+{
+    m_specialCaches->Fill_SpecialCacheList();
 }
 
 void WndStatistics::ListFilterClosed()

@@ -101,6 +101,9 @@ public:
     void BtnEditColorProfile_Action();
     // The list filter window tells the window that it closed, however it was closed.
     void ListFilterClosed();
+    // Refills page 3's list of finds for the selected special-cache list under the
+    // list filter; the filter window calls it after every change.
+    void Fill_SpecialCacheList();
     // Rebuilds the colour-profile pop-up after profiles were added or removed; the
     // active profile stays the one of the stored name.
     void Refresh_ColorProfile();
