@@ -148,32 +148,32 @@ void reserveFor(QString& text, qsizetype more)
 
 QByteArray joinedUtf8(std::initializer_list<QStringView> parts)
 {
-    // Pieces of about a megabyte, each cut before a character rather than inside a
-    // surrogate pair, so that every piece encodes alone as it does within the whole.
-    constexpr qsizetype kPiece = qsizetype(1) << 20;
-    std::vector<QStringView> pieces;
+    // Chunks of about a megabyte, each cut before a character rather than inside a
+    // surrogate pair, so that every chunk encodes alone as it does within the whole.
+    constexpr qsizetype kChunk = qsizetype(1) << 20;
+    std::vector<QStringView> chunks;
     for (const QStringView part : parts) {
         qsizetype from = 0;
         while (from < part.size()) {
-            qsizetype to = std::min(part.size(), from + kPiece);
+            qsizetype to = std::min(part.size(), from + kChunk);
             if (to < part.size() && QChar::isHighSurrogate(part[to - 1].unicode()))
                 ++to;
-            pieces.push_back(part.sliced(from, to - from));
+            chunks.push_back(part.sliced(from, to - from));
             from = to;
         }
     }
-    // The exact size first, then each piece straight to its place: a large page is
+    // The exact size first, then each chunk straight to its place: a large page is
     // measured and encoded by several threads, which also share the cost of the
     // fresh memory.
-    std::vector<qsizetype> offsets(pieces.size() + 1, 0);
-    acrossThreads(pieces.size(), [&](size_t i) { offsets[i + 1] = utf8Size(pieces[i]); });
-    for (size_t i = 0; i < pieces.size(); ++i)
+    std::vector<qsizetype> offsets(chunks.size() + 1, 0);
+    acrossThreads(chunks.size(), [&](size_t i) { offsets[i + 1] = utf8Size(chunks[i]); });
+    for (size_t i = 0; i < chunks.size(); ++i)
         offsets[i + 1] += offsets[i];
     QByteArray bytes;
     bytes.resize(offsets.back()); // left unset: every byte is written below
     adviseHugePages(bytes.constData(), bytes.size());
     char* out = bytes.data();
-    acrossThreads(pieces.size(), [&](size_t i) { encodeUtf8(out + offsets[i], pieces[i]); });
+    acrossThreads(chunks.size(), [&](size_t i) { encodeUtf8(out + offsets[i], chunks[i]); });
     return bytes;
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-// A text of several megabytes, so that it is encoded in pieces by several threads,
+// A text of several megabytes, so that it is encoded in chunks by several threads,
 // with every kind of character at and around each megabyte boundary.
 QString mixedText(qsizetype size)
 {
