@@ -36,46 +36,74 @@ void adviseHugePages(const void* data, qsizetype bytes)
 #endif
 }
 
-char* encodeUtf8(char* out, QStringView text)
+// Whether the eight units at `units` are all ASCII.
+bool asciiEight(const char16_t* units)
+{
+    quint64 a = 0;
+    quint64 b = 0;
+    std::memcpy(&a, units, 8);
+    std::memcpy(&b, units + 4, 8);
+    return !((a | b) & 0xFF80FF80FF80FF80ull);
+}
+
+// Walks the text the way QString::toUtf8 encodes it. Pages are almost all ASCII, so
+// runs of eight ASCII units go to asciiRun at once; every other character goes to
+// character as its code point, a broken surrogate pair as "?".
+template <typename AsciiRun, typename Character>
+void walkUtf8(QStringView text, const AsciiRun& asciiRun, const Character& character)
 {
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
     while (in < end) {
-        // Pages are almost all ASCII: runs of it are copied eight characters a step.
-        while (end - in >= 8) {
-            quint64 a = 0;
-            quint64 b = 0;
-            std::memcpy(&a, in, 8);
-            std::memcpy(&b, in + 4, 8);
-            if ((a | b) & 0xFF80FF80FF80FF80ull)
-                break;
-            for (int i = 0; i < 8; ++i)
-                out[i] = char(in[i]);
-            out += 8;
+        if (end - in >= 8 && asciiEight(in)) {
+            asciiRun(in);
             in += 8;
+            continue;
         }
-        if (in == end)
-            break;
         const char16_t c = *in++;
-        if (c < 0x80) {
-            *out++ = char(c);
-        } else if (c < 0x800) {
-            *out++ = char(0xC0 | (c >> 6));
-            *out++ = char(0x80 | (c & 0x3F));
-        } else if (QChar::isHighSurrogate(c) && in < end && QChar::isLowSurrogate(*in)) {
-            const char32_t u = QChar::surrogateToUcs4(c, *in++);
-            *out++ = char(0xF0 | (u >> 18));
-            *out++ = char(0x80 | ((u >> 12) & 0x3F));
-            *out++ = char(0x80 | ((u >> 6) & 0x3F));
-            *out++ = char(0x80 | (u & 0x3F));
-        } else if (QChar::isSurrogate(c)) {
-            *out++ = '?';
-        } else {
-            *out++ = char(0xE0 | (c >> 12));
-            *out++ = char(0x80 | ((c >> 6) & 0x3F));
-            *out++ = char(0x80 | (c & 0x3F));
-        }
+        if (QChar::isHighSurrogate(c) && in < end && QChar::isLowSurrogate(*in))
+            character(QChar::surrogateToUcs4(c, *in++));
+        else
+            character(QChar::isSurrogate(c) ? U'?' : char32_t(c));
     }
+}
+
+constexpr int utf8Length(char32_t u)
+{
+    return u < 0x80 ? 1 : u < 0x800 ? 2 : u < 0x10000 ? 3 : 4;
+}
+
+// The bytes encodeUtf8 writes for the text.
+qsizetype utf8Size(QStringView text)
+{
+    qsizetype size = 0;
+    walkUtf8(text, [&size](const char16_t*) { size += 8; }, [&size](char32_t u) { size += utf8Length(u); });
+    return size;
+}
+
+char* encodeUtf8(char* out, QStringView text)
+{
+    walkUtf8(
+        text,
+        [&out](const char16_t* units) {
+            for (int i = 0; i < 8; ++i)
+                out[i] = char(units[i]);
+            out += 8;
+        },
+        [&out](char32_t u) {
+            static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+            const int length = utf8Length(u);
+            if (length == 1) {
+                *out++ = char(u);
+                return;
+            }
+            for (int k = length - 1; k > 0; --k) {
+                out[k] = char(0x80 | (u & 0x3F));
+                u >>= 6;
+            }
+            out[0] = char(kLead[length] | u);
+            out += length;
+        });
     return out;
 }
 
@@ -101,38 +129,6 @@ void acrossThreads(size_t count, const Work& work)
     share(0);
     for (std::thread& helper : helpers)
         helper.join();
-}
-
-// The bytes encodeUtf8 writes for the text.
-qsizetype utf8Size(QStringView text)
-{
-    const char16_t* units = text.utf16();
-    qsizetype size = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.size() - i >= 8) {
-            quint64 a = 0;
-            quint64 b = 0;
-            std::memcpy(&a, units + i, 8);
-            std::memcpy(&b, units + i + 4, 8);
-            if (!((a | b) & 0xFF80FF80FF80FF80ull)) {
-                size += 8;
-                i += 7;
-                continue;
-            }
-        }
-        const char16_t c = units[i];
-        if (c < 0x80) {
-            size += 1;
-        } else if (c < 0x800) {
-            size += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(units[i + 1])) {
-            size += 4;
-            ++i;
-        } else {
-            size += QChar::isSurrogate(c) ? 1 : 3;
-        }
-    }
-    return size;
 }
 
 } // namespace
