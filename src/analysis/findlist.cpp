@@ -33,10 +33,15 @@ QHash<qint64, qint64> FirstEntryOfFinds(const AppState& app, qint64 list)
 
 QVector<FindListRow> Fill_SpecialCacheList(const StatisticsData& data, const AppState& app, qint64 list)
 {
+    return Fill_SpecialCacheList(data, app, list, FirstEntryOfFinds(app, list));
+}
+
+QVector<FindListRow> Fill_SpecialCacheList(const StatisticsData& data, const AppState& app, qint64 list,
+                                           const QHash<qint64, qint64>& entryOf)
+{
     QVector<FindListRow> rows;
     if (!listExists(app, list))
         return rows;
-    const QHash<qint64, qint64> entryOf = FirstEntryOfFinds(app, list);
     rows.reserve(qsizetype(data.CountFounds));
     for (quint32 i = 0; i < data.CountFounds; ++i) {
         const qint64 entry = entryOf.value(qint64(i), -1);

@@ -22,6 +22,10 @@ struct FindListRow {
 // Every find, in find order, that passes the list filter for special-cache list
 // `list`; none when no list is chosen (-1) or the list does not exist.
 QVector<FindListRow> Fill_SpecialCacheList(const StatisticsData& data, const AppState& app, qint64 list);
+// The same with the list's entries already looked up (FirstEntryOfFinds of `list`),
+// for a caller that keeps them.
+QVector<FindListRow> Fill_SpecialCacheList(const StatisticsData& data, const AppState& app, qint64 list,
+                                           const QHash<qint64, qint64>& entryOf);
 
 // Find index -> position of its first entry in special-cache list `list`; empty for
 // a list that does not exist. Built once per fill, and again when a tick changes

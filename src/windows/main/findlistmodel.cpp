@@ -15,8 +15,8 @@ void FindListModel::fill(qint64 list)
 {
     beginResetModel();
     m_list = list;
-    m_rows = Analysis::Fill_SpecialCacheList(m_data, m_app, list);
     m_entryOf = Analysis::FirstEntryOfFinds(m_app, list);
+    m_rows = Analysis::Fill_SpecialCacheList(m_data, m_app, list, m_entryOf);
     m_findsOfCode = m_rows.isEmpty() ? QHash<QString, quint32>() : Analysis::CodeFindCounts(m_data);
     m_waiting.clear();
     m_kilometres = m_data.DistanceInKilometres;
