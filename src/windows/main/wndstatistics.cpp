@@ -723,6 +723,8 @@ void WndStatistics::Btn_33_SelectFile_Action()
 
 void WndStatistics::TmrUpdate_Action()
 {
+    if (updateServerSet && !updateServerSet())
+        return;
     if (UpdateDue::isDue(m_settings.Settings_Get_Boolean(0, key("UpdateCheck")),
                          m_settings.Settings_Get_String(0, key("UpdateInterval")),
                          m_settings.Settings_Get_String(0, key("UpdateLastCheck")), m_data.DateToday))

@@ -80,6 +80,9 @@ public:
     // The update check over this window (proxy, check window; the preferences'
     // "Check now" waits meanwhile).
     std::function<void()> checkAppUpdate;
+    // Whether the update check has a server to ask; unset: it has. Without one the
+    // update timer starts no check.
+    std::function<bool()> updateServerSet;
     std::function<void()> fillSpecialCountries; // refills section 22's country list
     std::function<void()> showColorEditor;      // opens the colour profile editor
     std::function<void()> showListFilter;       // opens the list filter window
