@@ -363,16 +363,10 @@ void WndStatistics::Event_Open()
     Analysis::FilterReset(m_data);
 
     if (auto* languages = control<QComboBox>("PumLanguage")) {
-        QStringList names;
-        for (int i = 0; i < m_language.Get_LanguageCount(); ++i)
-            names.append(m_language.Get_LanguageName(i));
-        refillRows(languages, names);
-        // The language is loaded already; the pop-up only shows it. With no language
-        // files nothing is chosen and the page keeps the English texts.
-        if (!names.isEmpty()) {
-            const QSignalBlocker quiet(languages);
-            languages->setCurrentIndex(m_language.Get_LanguageID(m_settings.Settings_Get_String(0, key("Language"))));
-        }
+        // The language is loaded already; the pop-up only shows it.
+        refillRows(languages, LanguageMenuRows(m_language));
+        const QSignalBlocker quiet(languages);
+        languages->setCurrentIndex(LanguageMenuRow(m_language, m_settings.Settings_Get_String(0, key("Language"))));
     }
     // The colour profile editor comes with its own window; without it the button is off.
     if (auto* button = control<QPushButton>("BtnEditColorProfile"))
@@ -417,7 +411,8 @@ void WndStatistics::PumLanguage_Change()
     if (row < 0)
         return;
     m_settings.Settings_Set_String(0, key("Language"), menu->itemText(row));
-    if (!m_language.ImportLanguage(row) && row > 0)
+    // A file that cannot be read falls back to the built-in English row.
+    if (!LoadLanguageRow(m_language, row) && row > 0)
         menu->setCurrentIndex(0);
 }
 
