@@ -373,6 +373,22 @@ void WndStatistics::Event_Open()
         button->setEnabled(bool(showColorEditor));
     if (auto* timer = control<QTimer>("TmrUpdate"))
         timer->start();
+    // Once the window is on screen, so that the waiting window has it to stand in front of.
+    if (m_settings.Settings_Get_Boolean(0, key("GPXAutoImport")))
+        QTimer::singleShot(0, this, &WndStatistics::GPXAutoImport);
+}
+
+void WndStatistics::GPXAutoImport()
+{
+    const QString name = m_settings.Settings_Get_String(0, key("InitialFileGPX"));
+    if (name.isEmpty())
+        return; // nothing was imported yet
+    const QString path = QDir(m_settings.Settings_Get_String(0, key("InitialDirGPX"))).filePath(name);
+    if (!QFileInfo(path).isFile()) {
+        showImportOutcome(false, false, true, QStringLiteral("Last gpx file not found: ") + name, 0x800000);
+        return;
+    }
+    importFile(path);
 }
 
 // --- Page 1: general options ---------------------------------------------------------------
@@ -477,9 +493,14 @@ void WndStatistics::showImportOutcome(bool loaded, bool done, bool statusChanged
 
 void WndStatistics::BtnImportGPX_Action()
 {
+    importFile(QString());
+}
+
+void WndStatistics::importFile(const QString& file)
+{
     if (!m_road)
         return;
-    const Import::ImportOutcome outcome = m_road->GPX_Import();
+    const Import::ImportOutcome outcome = m_road->GPX_Import(file);
     // The import has sorted the homes by date: the list shows them in their new order.
     m_homes->LbxHomePosition_Open();
     // Page 3's rows are find indexes whose cells are read when shown: after the previous

@@ -62,6 +62,10 @@ public:
     // The open sequence: every control's open behaviour in creation order, then the
     // window's own (today's date, filter, languages, tables, update timer).
     void Open();
+    // With "Import last gpx file on start" ticked, the opening has this run once the
+    // window is on screen: the file of the last import is imported as if it were chosen
+    // in the dialog; when it is gone, the status line says so and nothing is imported.
+    void GPXAutoImport();
 
     MnuMain* menu() const { return m_menu; }
     StatisticsData& data() { return m_data; }
@@ -154,6 +158,8 @@ private:
     void LbxAttributesSelected_CellAction(int row, int column);
     void Stt_33_FileName_Open();
 
+    // The import of the file, or of the file chosen in the dialog when it is empty.
+    void importFile(const QString& file);
     void showImportOutcome(bool loaded, bool done, bool statusChanged, const QString& text, quint32 colour);
 
     AppState& m_app;
