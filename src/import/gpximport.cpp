@@ -56,12 +56,21 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
         path = prompt.chooseOpenFileTitled(WndStatisticsTexts::LocSelectGPX(),
                                            myFileType::DialogFilter({&myFileType::GPX(), &myFileType::ZIP()}),
                                            initialFolder(settings));
-    std::unique_ptr<GpxContent> content;
-    if (!path.isEmpty())
-        content = GPX_OpenContent(data, path);
+    if (path.isEmpty()) {
+        // The user changed their mind: nothing to tell them. A command-line run that
+        // waited for this file has nothing left to do and ends saying why.
+        outcome.status = ImportStatus::Cancelled;
+        if (app.Flag_CmdQuit)
+            report(app, prompt, QStringLiteral("The import was cancelled: no finds file was chosen."),
+                   ExitCode::CannotOpen, outcome);
+        return outcome;
+    }
+    QString openProblem;
+    std::unique_ptr<GpxContent> content = GPX_OpenContent(data, path, &openProblem);
     if (!content || !data.GPX_MemoryOK) {
         outcome.status = ImportStatus::OpenFailed;
-        report(app, prompt, WndStatisticsTexts::LocErrorOpenGPX(), ExitCode::CannotOpen, outcome);
+        report(app, prompt, openProblem.isEmpty() ? WndStatisticsTexts::LocErrorOpenGPX() : openProblem,
+               ExitCode::CannotOpen, outcome);
         return outcome;
     }
     data.GPX_MemoryOffset = 0;

@@ -3,6 +3,7 @@
 #include "model/statisticsdata.h"
 #include "model/text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,6 +38,47 @@ bool locateEntry(unzFile archive, const QString& name)
     if (unzGetCurrentFileInfo64(archive, &info, found, sizeof found, nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
     return textEquals(QString::fromUtf8(found), name);
+}
+
+// How many of an archive's file names a message lists.
+constexpr int kListedZipEntries = 5;
+
+// The first file names of the archive (folders left out) and the count of all its files.
+void listFiles(unzFile archive, QStringList& names, qint64& count)
+{
+    count = 0;
+    for (int status = unzGoToFirstFile(archive); status == UNZ_OK; status = unzGoToNextFile(archive)) {
+        char name[1024];
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+            break;
+        const QString entry = QString::fromUtf8(name);
+        if (entry.endsWith(u'/'))
+            continue;
+        if (names.size() < kListedZipEntries)
+            names.append(entry);
+        ++count;
+    }
+}
+
+// The message for an archive without the expected entry: the archive, the two names
+// looked for, and the first files it holds (`entries`, of `fileCount` in all).
+QString zipEntryMissingMessage(const QString& path, const QStringList& entries, qint64 fileCount)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString base = name.left(name.size() - 4);
+    QString text = QStringLiteral("Error: The archive %1 holds no finds file of the expected name (%2 or %3).")
+                       .arg(QDir::toNativeSeparators(path), base + QStringLiteral(".gpx"),
+                            base + QStringLiteral("_MyFindsPocketQuery.gpx"));
+    if (fileCount == 0) {
+        text += QStringLiteral(" It holds no file at all.");
+    } else {
+        text += QStringLiteral(" It holds: ") + entries.join(QStringLiteral(", "));
+        if (fileCount > entries.size())
+            text += QStringLiteral(" and %1 more").arg(fileCount - entries.size());
+        text += QStringLiteral(". Unpack the finds file and import it, or name it after the archive.");
+    }
+    return text;
 }
 
 // Reads the current entry whole; false on any error, short read or size mismatch.
@@ -78,11 +120,11 @@ bool readCurrentEntry(unzFile archive, QByteArray& content)
 
 } // namespace
 
-std::unique_ptr<GpxContent> GPX_OpenContent(StatisticsData& data, const QString& path)
+std::unique_ptr<GpxContent> GPX_OpenContent(StatisticsData& data, const QString& path, QString* problem)
 {
     const QString name = QFileInfo(path).fileName();
     if (textEquals(QStringView(name).right(4), u".zip")) {
-        if (!GPX_LoadZip(data, path))
+        if (!GPX_LoadZip(data, path, problem))
             return nullptr;
         return std::make_unique<MemoryContent>(data.GPX_Memory, data.GPX_MemoryLen);
     }
@@ -96,7 +138,7 @@ std::unique_ptr<GpxContent> GPX_OpenContent(StatisticsData& data, const QString&
     return file;
 }
 
-bool GPX_LoadZip(StatisticsData& data, const QString& path)
+bool GPX_LoadZip(StatisticsData& data, const QString& path, QString* problem)
 {
     ZipHandle archive(unzOpen64(QFile::encodeName(path).constData()));
     if (!archive)
@@ -105,8 +147,17 @@ bool GPX_LoadZip(StatisticsData& data, const QString& path)
     const QString base = name.left(name.size() - 4);
     unzFile zip = static_cast<unzFile>(archive.get());
     if (!locateEntry(zip, base + QStringLiteral(".gpx"))
-        && !locateEntry(zip, base + QStringLiteral("_MyFindsPocketQuery.gpx")))
+        && !locateEntry(zip, base + QStringLiteral("_MyFindsPocketQuery.gpx"))) {
+        // An archive that opens but holds the finds under another name (a pocket query
+        // of its own number, a renamed download) is no damaged file: say what it holds.
+        if (problem) {
+            QStringList entries;
+            qint64 count = 0;
+            listFiles(zip, entries, count);
+            *problem = zipEntryMissingMessage(path, entries, count);
+        }
         return false;
+    }
     QByteArray content;
     if (!readCurrentEntry(zip, content))
         return false;

@@ -453,7 +453,8 @@ ScanProblem Scanner::run()
     if (m_stop || m_reader.failed() || m_problem)
         return m_problem;
 
-    if (!m_app.Flag_CmdQuit && !m_implausible.isEmpty())
+    // Like every other import message, a command-line run has it on standard error.
+    if (!m_implausible.isEmpty())
         m_prompt.error(implausibleDatesSummary(m_implausible));
     if (m_attributeWarning)
         m_prompt.error(WndStatisticsTexts::Loc_Warning_AttributeError());

@@ -1,6 +1,7 @@
 #include "page/fileinclude.h"
 
 #include "app/core/windowtexts.h"
+#include "model/appstate.h"
 #include "model/prompt.h"
 #include "page/freetext.h"
 #include "page/pagecontext.h"
@@ -19,8 +20,9 @@ namespace {
 void reportTooLong(PageContext& page)
 {
     const QString text = WindowTexts::Text(QStringLiteral("WndStatistics.LocErrorFileTooLong"));
-    if (page.commandLine()) {
-        // A run from the command line must not wait for a click.
+    if (page.app.Flag_CmdQuit) {
+        // A run that ends by itself must not wait for a click; one that shows its
+        // windows shows the box like any other generation.
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         std::fflush(stderr);
         return;

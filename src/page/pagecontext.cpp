@@ -155,11 +155,6 @@ const Analysis::CountryFinds& PageContext::countryFinds()
     return *m_countryFinds;
 }
 
-bool PageContext::commandLine() const
-{
-    return app.Flag_CmdLine;
-}
-
 void PageContext::yield()
 {
     if (!processEvents || m_sinceYield.elapsed() < kYieldIntervalMs)

@@ -93,9 +93,6 @@ public:
     // The finds grouped by country, gathered on first use.
     const Analysis::CountryFinds& countryFinds();
 
-    // True when the program was started with a command-line switch.
-    bool commandLine() const;
-
     // The cooperative yield point of long loops.
     void yield();
 

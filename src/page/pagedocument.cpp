@@ -1,6 +1,7 @@
 #include "page/pagedocument.h"
 
 #include "app/core/dialogtexts.h"
+#include "app/core/exitcodes.h"
 #include "model/appstate.h"
 #include "model/largetext.h"
 #include "model/savefile.h"
@@ -107,9 +108,11 @@ CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, cons
         const QString path = QDir(workingDir).absoluteFilePath(QLatin1String(CommandLineFileName));
         const SaveResult result = HTML_SaveFile(path, fragment, settings, shortVersion);
         if (!result.ok) {
-            outcome.exitCode = 3;
             outcome.errorText = WndPreviewTexts::LocErrorCreateHTML() + QStringLiteral(" (")
                 + QDir::toNativeSeparators(path) + QStringLiteral(": ") + result.errorText + u')';
+            // A run that shows its windows keeps the page, to be saved elsewhere.
+            if (app.Flag_CmdQuit)
+                outcome.exitCode = ExitCode::NoSaveFile;
             return outcome;
         }
         outcome.saved = true;

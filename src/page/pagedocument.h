@@ -56,12 +56,14 @@ SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings&
 struct CommandLineOutcome {
     bool saved = false;              // "CacheLedger.html" was written
     std::optional<int> exitCode;     // the program ends with this code; none: it runs on
-    QString errorText;               // for standard error when the save failed
+    QString errorText;               // the message when the save failed
 };
 
 // With "--html" saves the page as "CacheLedger.html" in `workingDir`; a failed save
-// ends the run with exit code 3 and an error text (never a dialog). With "--quit" and
-// no failure the run ends with exit code 0. Without a switch nothing happens.
+// gives an error text, and with "--quit" ends the run with exit code 3 (the text then
+// for standard error, never a dialog; without "--quit" for a message box, and the run
+// goes on). With "--quit" and no failure the run ends with exit code 0. Without a
+// switch nothing happens.
 CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, const QString& fragment,
                                    const QString& workingDir, const QString& shortVersion);
 

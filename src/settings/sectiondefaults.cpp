@@ -2,6 +2,7 @@
 // keys before a settings file is read; key spellings ("SeperateFirst", "ListEntrys",
 // "ProxyAuthentification") are those of every existing settings file.
 
+#include "app/core/language.h"
 #include "model/appstate.h"
 #include "settings/settings.h"
 
@@ -62,7 +63,7 @@ void AppState::Section_Init(Settings& s, int section)
             B(u"Disable_HTMLPreview", NO),
             S(u"GCLoginName", u""),
             S(u"GCLoginPW", u""),
-            S(u"Language", u"EN - English"),
+            S(u"Language", BuiltInLanguageName),
             S(u"DistanceUnit", u"kilometres"),
             S(u"Align", u"center"),
             B(u"GPXAutoImport", NO),

@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -215,8 +216,16 @@ void WndPreview::Event_Open()
 
     const PageDocument::CommandLineOutcome outcome =
         PageDocument::CommandLineRoad(m_app, m_settings, SourceText(), m_services.workingDir, shortVersion());
-    if (!outcome.errorText.isEmpty() && m_services.writeError)
-        m_services.writeError(outcome.errorText);
+    if (!outcome.errorText.isEmpty()) {
+        // A run that ends tells standard error; one that goes on tells the user once the
+        // window with the page is in front, so that they can save it elsewhere.
+        if (outcome.exitCode) {
+            if (m_services.writeError)
+                m_services.writeError(outcome.errorText);
+        } else {
+            m_saveFailure = outcome.errorText;
+        }
+    }
     if (outcome.exitCode) {
         m_programEnding = true;
         if (m_services.endProgram)
@@ -301,6 +310,8 @@ void WndPreview::SetSource(const QString& text)
     activateWindow();
     setSourceText(text);
     UpdateView();
+    if (!m_saveFailure.isEmpty())
+        m_prompt.error(std::exchange(m_saveFailure, QString()));
 }
 
 void WndPreview::UpdateView()

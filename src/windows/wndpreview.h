@@ -130,6 +130,7 @@ private:
     QString m_htmlFile;
     QString m_source;            // the text last given to the source area
     QString m_renderedDocument;
+    QString m_saveFailure;       // the failed command-line save, told when the page is shown
 
     AnchorLayout* m_anchors = nullptr;
     QTabWidget* m_tabPanel1 = nullptr;

@@ -29,7 +29,7 @@ TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
     EXPECT_EQ(preview, 10);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(settings, 20);
-    EXPECT_EQ(check, 4);
+    EXPECT_EQ(check, 5);
     EXPECT_EQ(offer, 15);
     EXPECT_EQ(colors, 25);
     EXPECT_EQ(filter, 15);
@@ -46,6 +46,7 @@ TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
         {WndSettingsTexts::LocUpdateFilePath(), "Download update to following path:"},
         {WndSettingsTexts::Loc_GUI_EnableFinderCheck(), "Enable check of the findername in log"},
         {WndUpdateCheckTexts::LocNoUpdate(), "No Update found"},
+        {WndUpdateCheckTexts::LocNoServer(), "No update server is set for this build."},
         {WndUpdateShowTexts::LocThisVersion(), "this version: "},
         {WndUpdateShowTexts::LocDownloaded(), "The new version was downloaded to your desktop."},
         {WndColorsTexts::Loc_ColorProfile(), "Color profile settings"},

@@ -141,7 +141,6 @@ TEST(ImportFile, FailuresReportTheirMessageOrExitCode)
         bool loaded;
     };
     const Case cases[] = {
-        {QString(), ImportStatus::OpenFailed, 12, "Error: can't open the my finds gpx file.", false},
         {dir.filePath(QStringLiteral("missing.gpx")), ImportStatus::OpenFailed, 12,
          "Error: can't open the my finds gpx file.", false},
         {dir.path(), ImportStatus::OpenFailed, 12, "Error: can't open the my finds gpx file.", false},
@@ -186,7 +185,47 @@ TEST(ImportFile, FailuresReportTheirMessageOrExitCode)
     EXPECT_EQ(wrong.statusText, QStringLiteral("Actual GPX: -none-"));
     EXPECT_EQ(wrong.statusColor, 0x800000u);
     EXPECT_FALSE(im.run(gpxFixture("nofinds.gpx")).statusChanged);
-    EXPECT_FALSE(im.run(QString()).statusChanged);
+}
+
+// A cancelled dialog is the user's choice, not a failure: nothing is said and the
+// previous import stays. A command-line run that waited for the file ends all the same.
+TEST(ImportFile, CancelledDialogIsNoErrorButEndsACommandLineRun)
+{
+    const QString cancelled = QStringLiteral("The import was cancelled: no finds file was chosen.");
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "--quit" : "windows");
+        Importer im;
+        im.app.Flag_CmdQuit = quit;
+        ASSERT_EQ(im.run(gpxFixture("myfinds_101.gpx")).status, ImportStatus::Done);
+        im.data.GPX_ImportCalculated = true;
+        im.prompt.messages.clear();
+        const QString before = im.settings.Settings_Get_String(0, QStringLiteral("InitialFileGPX"));
+        const ImportOutcome out = im.choose(QString());
+        EXPECT_EQ(out.status, ImportStatus::Cancelled);
+        EXPECT_EQ(out.exitCode, quit ? 12 : 0);
+        EXPECT_FALSE(out.loaded);
+        EXPECT_FALSE(out.statusChanged);
+        EXPECT_EQ(im.prompt.messages, quit ? QStringList{cancelled} : QStringList());
+        EXPECT_EQ(im.busyShown, 1) << "no waiting window for a cancel";
+        EXPECT_TRUE(im.data.GPX_ImportOK);
+        EXPECT_TRUE(im.data.GPX_ImportCalculated);
+        EXPECT_EQ(im.data.CountFounds, 6u);
+        EXPECT_EQ(im.app.GPXFile, QFileInfo(gpxFixture("myfinds_101.gpx")).absoluteFilePath());
+        EXPECT_EQ(im.settings.Settings_Get_String(0, QStringLiteral("InitialFileGPX")), before);
+    }
+
+    // The prompt of a command-line run, which answers every dialog with a cancel, puts
+    // the line on standard error.
+    StatisticsData data;
+    AppState app;
+    app.Flag_CmdQuit = true;
+    Settings settings;
+    StderrPrompt console;
+    testing::internal::CaptureStderr();
+    const ImportOutcome out = GPX_Import(data, app, settings, console);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.exitCode, 12);
+    EXPECT_EQ(err, "Warning: " + cancelled.toStdString() + "\n");
 }
 
 // An interrupted download or a broken file is refused with a message naming the file
@@ -315,6 +354,52 @@ TEST(ImportFile, ZipArchivesUnderBothEntryNames)
         EXPECT_TRUE(im.data.GPX_Memory.isEmpty());
         EXPECT_EQ(im.app.GPXFile, QFileInfo(path).absoluteFilePath());
         EXPECT_EQ(im.settings.Settings_Get_String(0, QStringLiteral("InitialFileGPX")), QString::fromLatin1(c.archive));
+    }
+}
+
+// An archive that opens but holds the finds under another name (a pocket query
+// download, a renamed file) is told apart from a damaged one: the message names the
+// names looked for and the first few files the archive holds.
+TEST(ImportFile, ArchiveWithoutTheExpectedEntrySaysWhatItHolds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray gpx = readFixture("myfinds_10.gpx");
+    struct Case {
+        const char* archive;
+        std::vector<Entry> entries;
+        QString holds; // the message after the names looked for
+    };
+    const QString hint = QStringLiteral(". Unpack the finds file and import it, or name it after the archive.");
+    const Case cases[] = {
+        {"1234.zip", {{QStringLiteral("5678.gpx"), gpx}, {QStringLiteral("5678-wpts.gpx"), "<gpx/>"}},
+         QStringLiteral(" It holds: 5678.gpx, 5678-wpts.gpx") + hint},
+        {"many.zip",
+         {{QStringLiteral("folder/"), ""}, {QStringLiteral("a.gpx"), gpx}, {QStringLiteral("folder/b.gpx"), gpx},
+          {QStringLiteral("c.txt"), "c"}, {QStringLiteral("d.gpx"), gpx}, {QStringLiteral("e.gpx"), gpx},
+          {QStringLiteral("f.gpx"), gpx}, {QStringLiteral("g.gpx"), gpx}},
+         QStringLiteral(" It holds: a.gpx, folder/b.gpx, c.txt, d.gpx, e.gpx and 2 more") + hint},
+        {"folders.zip", {{QStringLiteral("folder/"), ""}}, QStringLiteral(" It holds no file at all.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const QString path = dir.filePath(QString::fromLatin1(c.archive));
+        ASSERT_TRUE(writeZip(path, c.entries));
+        const QString base = QString::fromLatin1(c.archive).chopped(4);
+        const QString expected = QStringLiteral("Error: The archive ") + QDir::toNativeSeparators(path)
+            + QStringLiteral(" holds no finds file of the expected name (") + base + QStringLiteral(".gpx or ") + base
+            + QStringLiteral("_MyFindsPocketQuery.gpx).") + c.holds;
+        for (bool quit : {false, true}) {
+            Importer im;
+            im.app.Flag_CmdQuit = quit;
+            ASSERT_EQ(im.run(gpxFixture("myfinds_101.gpx")).status, ImportStatus::Done);
+            im.prompt.messages.clear();
+            const ImportOutcome out = im.run(path);
+            EXPECT_EQ(out.status, ImportStatus::OpenFailed);
+            EXPECT_EQ(out.exitCode, quit ? 12 : 0);
+            EXPECT_EQ(im.prompt.messages, QStringList{expected});
+            EXPECT_EQ(im.data.CountFounds, 6u);
+        }
     }
 }
 

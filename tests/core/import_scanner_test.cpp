@@ -357,10 +357,12 @@ TEST(ImportScanner, ImplausibleDatesAreSummarisedOnce)
     EXPECT_FALSE(summary.contains(QStringLiteral("GC20:")));
     EXPECT_TRUE(summary.endsWith(QStringLiteral("\n... and 5 more.")));
 
+    // A command-line run has the same message, for standard error like every other
+    // import message.
     Scan quiet;
     quiet.app.Flag_CmdQuit = true;
     quiet.run(myFinds(waypoints));
-    EXPECT_TRUE(quiet.prompt.messages.isEmpty());
+    EXPECT_EQ(quiet.prompt.messages, QStringList{summary});
     EXPECT_EQ(quiet.data.CountFounds, 25u);
 }
 

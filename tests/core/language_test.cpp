@@ -150,6 +150,49 @@ TEST(LanguageFiles, AFileGoneSinceTheScanLeavesEnglish)
     EXPECT_FALSE(language.ImportLanguage(1));
 }
 
+// The pop-up always offers the built-in English texts as a row of its own, named as a
+// fresh start's setting names it; the language files follow in scan order.
+TEST(LanguageMenu, BuiltInEnglishIsTheFirstRowAndDropsAnyLoadedFile)
+{
+    clLanguage language = startedWith(kBasic);
+    EXPECT_EQ(LanguageMenuRows(language),
+              QStringList({u"EN - English"_qs, u"Deutsch"_qs, QString::fromUtf8("Français"), QString(),
+                           u" English (UK)"_qs}));
+    EXPECT_EQ(LanguageMenuRows(startedWith(QString())), QStringList{u"EN - English"_qs});
+
+    const struct {
+        const char* stored;
+        int row;
+    } rows[] = {
+        {"EN - English", 0}, {"en - english", 0}, {"Deutsch", 1}, {"DEUTSCH", 1}, {" English (UK)", 4},
+        {"Klingon", 0}, // a name no file has: the built-in texts
+    };
+    for (const auto& c : rows)
+        EXPECT_EQ(LanguageMenuRow(language, QString::fromUtf8(c.stored)), c.row) << c.stored;
+
+    ASSERT_TRUE(LoadLanguageRow(language, 1));
+    EXPECT_EQ(language.Get_StringForKey(QStringLiteral("Sec05Text01")), u"Gesamtzahl der Funde");
+    EXPECT_TRUE(LoadLanguageRow(language, 0));
+    EXPECT_EQ(language.Get_StringForKey(QStringLiteral("Sec05Text01")), english("Sec05Text01"));
+
+    // A file that calls itself by the built-in row's name does not take its place.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeFile(dir.filePath("en.cll"), "[LangMenu]EN - English\n[Month]Monthly\n");
+    clLanguage twin = startedWith(dir.path());
+    EXPECT_EQ(LanguageMenuRows(twin), QStringList({u"EN - English"_qs, u"EN - English"_qs}));
+    EXPECT_EQ(LanguageMenuRow(twin, QStringLiteral("EN - English")), 0);
+    ASSERT_TRUE(LoadLanguageRow(twin, 1));
+    EXPECT_EQ(twin.Get_StringForKey(QStringLiteral("Month")), u"Monthly");
+    EXPECT_TRUE(LoadLanguageRow(twin, 0));
+    EXPECT_EQ(twin.Get_StringForKey(QStringLiteral("Month")), u"Month");
+    // A file gone since the scan leaves the English texts.
+    ASSERT_TRUE(QFile::remove(dir.filePath("en.cll")));
+    ASSERT_TRUE(LoadLanguageRow(twin, 0));
+    EXPECT_FALSE(LoadLanguageRow(twin, 1));
+    EXPECT_EQ(twin.Get_StringForKey(QStringLiteral("Month")), u"Month");
+}
+
 TEST(LanguageFiles, EncodingsAndLineEnds)
 {
     struct Case {

@@ -47,15 +47,25 @@ TEST(FileInclude, SizeLimit)
         EXPECT_EQ(f.buffer(), QString());
         EXPECT_EQ(f.prompt.messages, QStringList{kTooLong});
     }
-    {
-        IncludeFixture f; // from the command line: the message goes to standard error
+    // A run that shows its windows ("--html" alone) shows the box as any generation
+    // does; only one that ends by itself ("--quit") puts the message on standard error.
+    const struct {
+        const char* switches;
+        bool html;
+        bool quit;
+    } runs[] = {{"--html", true, false}, {"--html --quit", true, true}, {"--quit", false, true}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.switches);
+        IncludeFixture f;
         f.app().Flag_CmdLine = true;
+        f.app().Flag_CmdHTML = run.html;
+        f.app().Flag_CmdQuit = run.quit;
         f.write(QStringLiteral("big.txt"), QByteArray(30000, 'x'));
         testing::internal::CaptureStderr();
         Page::Section33_FileInclude(f.page);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find(kTooLong.toStdString()), std::string::npos);
-        EXPECT_TRUE(f.prompt.messages.isEmpty());
+        EXPECT_EQ(err, run.quit ? kTooLong.toStdString() + "\n" : std::string());
+        EXPECT_EQ(f.prompt.messages, run.quit ? QStringList() : QStringList{kTooLong});
         EXPECT_EQ(f.buffer(), QString());
     }
 }

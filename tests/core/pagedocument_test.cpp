@@ -187,7 +187,7 @@ TEST(PageDocument, CommandLineRoad)
         {"--quit", false, true, false, false, 0},
         {"--html --quit", true, true, false, true, 0},
         {"--html --quit, unwritable", true, true, true, false, 3},
-        {"--html, unwritable", true, false, true, false, 3},
+        {"--html, unwritable", true, false, true, false, std::nullopt}, // the run goes on with the page
     };
     for (const Case& c : cases) {
         QTemporaryDir temp;
@@ -206,7 +206,7 @@ TEST(PageDocument, CommandLineRoad)
             EXPECT_EQ(readAll(file), SavedDocument(mapPage(), settings, QStringLiteral("2.1"))) << c.name;
         else
             EXPECT_FALSE(QFile::exists(file)) << c.name;
-        if (c.exitCode == 3) {
+        if (c.unwritable) {
             EXPECT_TRUE(outcome.errorText.startsWith(u"Error: Can't create the html file for output."))
                 << c.name;
             EXPECT_TRUE(outcome.errorText.contains(u"CacheLedger.html")) << c.name;

@@ -8,6 +8,7 @@
 #include "settings_testing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -63,36 +64,40 @@ TEST(RunStart, TablesNicknameAndColourProfile)
     EXPECT_EQ(f.start.app.SpecialColorProfileSelected, 2);
 }
 
-TEST(RunStart, SavedLanguageIsLoadedAndAnUnknownOneFallsBackToTheFirst)
+TEST(RunStart, SavedLanguageIsLoadedAndAnUnknownOneFallsBackToEnglish)
 {
     QTemporaryDir program;
     const QString folder = LanguagesFolder(program.path());
     ASSERT_TRUE(QDir().mkpath(folder));
     writeBytes(folder + QStringLiteral("/a.cll"), "[LangMenu]Alpha\r\n[Year]Jahr A\r\n");
     writeBytes(folder + QStringLiteral("/b.cll"), "[LangMenu]Beta\r\n[Year]Jahr B\r\n");
+    writeBytes(folder + QStringLiteral("/c.cll"), "[LangMenu]Gamma\r\n[Year]Jahr C\r\n");
 
     struct Case {
         const char* saved;
+        bool withFiles;
         const char* selected;
         const char* year;
     };
-    for (const Case& c : {Case{"beta", "Beta", "Jahr B"}, Case{"Klingon", "Alpha", "Jahr A"}}) {
+    const Case cases[] = {
+        {"beta", true, "Beta", "Jahr B"},
+        {"EN - English", true, "EN - English", "Year"},
+        {"Klingon", true, "EN - English", "Year"}, // no file has the name
+        {"Gamma", true, "EN - English", "Year"},   // its file has gone since the scan
+        {"Beta", false, "EN - English", "Year"},   // no language files at all
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         RunStartFixture f;
-        Languages_Init(f.language, program.path());
+        Languages_Init(f.language, c.withFiles ? program.path() : QString());
         f.start.settings.Settings_Set_String(0, QStringLiteral("Language"), QLatin1String(c.saved));
+        if (QLatin1String(c.saved) == QLatin1String("Gamma")) {
+            ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/c.cll")));
+        }
         f.run();
         EXPECT_EQ(f.start.settings.Settings_Get_String(0, QStringLiteral("Language")), QLatin1String(c.selected));
         EXPECT_EQ(LanguageQuery(f.language, QStringLiteral("Year")), QLatin1String(c.year));
     }
-
-    // Without language files the English texts stay and the setting is kept.
-    RunStartFixture none;
-    Languages_Init(none.language, QString());
-    none.start.settings.Settings_Set_String(0, QStringLiteral("Language"), QStringLiteral("Beta"));
-    none.run();
-    EXPECT_EQ(none.start.settings.Settings_Get_String(0, QStringLiteral("Language")), QStringLiteral("Beta"));
-    EXPECT_EQ(LanguageQuery(none.language, QStringLiteral("Year")), QStringLiteral("Year"));
 }
 
 TEST(RunStart, SectionOrderFollowsTheStoredPositions)

@@ -141,19 +141,10 @@ TEST(Wizard, OpeningRaisesAnEarlyClockAndShowsTheLanguages)
     EXPECT_TRUE(prompt.messages[0].startsWith(u"Warning: Please check your computers system date!"));
 
     auto* menu = w.control<QComboBox>("PumLanguage");
-    ASSERT_EQ(menu->count(), 3);
-    EXPECT_EQ(menu->currentIndex(), 0) << "a saved language no file names";
-    EXPECT_EQ(start.settings.Settings_Get_String(0, QStringLiteral("Language")), "Alpha");
-    menu->setCurrentIndex(1);
-    EXPECT_EQ(start.settings.Settings_Get_String(0, QStringLiteral("Language")), "Beta");
-    EXPECT_EQ(language.Get_StringForKey(QStringLiteral("Sec05Header")), "B");
-
-    // A language whose file has gone falls back to the first one.
-    QFile::remove(folder.filePath(QStringLiteral("c.cll")));
-    menu->setCurrentIndex(2);
-    EXPECT_EQ(menu->currentIndex(), 0);
-    EXPECT_EQ(start.settings.Settings_Get_String(0, QStringLiteral("Language")), "Alpha");
-    EXPECT_EQ(language.Get_StringForKey(QStringLiteral("Sec05Header")), "A");
+    ASSERT_EQ(menu->count(), 4);
+    EXPECT_EQ(menu->currentIndex(), 0) << "a saved language no file names: the built-in English";
+    EXPECT_EQ(start.settings.Settings_Get_String(0, QStringLiteral("Language")), "EN - English");
+    EXPECT_EQ(language.Get_StringForKey(QStringLiteral("Sec05Header")), "English");
 }
 
 TEST(Wizard, UpdateTimerStartsTheCheckOnlyWhenDue)

@@ -400,7 +400,7 @@ TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
         {"--quit", false, true, false, false, 0},
         {"--html --quit", true, true, false, true, 0},
         {"--html --quit, cannot write", true, true, true, false, 3},
-        {"--html, cannot write", true, false, true, false, 3},
+        {"--html, cannot write", true, false, true, false, std::nullopt},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -413,8 +413,14 @@ TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
         SingleWindow<WndPreview> preview([&] { return h.open(); });
         preview.get()->SetSource(h.app.StatisticBuffer);
         EXPECT_EQ(h.exitCode, c.exitCode) << c.name;
-        EXPECT_TRUE(h.prompt.messages.isEmpty()) << c.name << ": no dialog waits";
-        EXPECT_EQ(h.errors.size(), c.blocked ? 1 : 0) << c.name;
+        // A run that ends tells standard error and no dialog waits; one that goes on
+        // tells the user in a box over the page.
+        const QString failure = QStringLiteral("Error: Can't create the html file for output. (")
+            + QDir::toNativeSeparators(file) + QStringLiteral(": ");
+        EXPECT_EQ(h.errors.size(), c.blocked && c.quit ? 1 : 0) << c.name;
+        ASSERT_EQ(h.prompt.messages.size(), c.blocked && !c.quit ? 1 : 0) << c.name;
+        for (const QString& text : h.errors + h.prompt.messages)
+            EXPECT_TRUE(text.startsWith(failure)) << c.name << ": " << text.toStdString();
         if (c.saved) {
             EXPECT_EQ(fileBytes(file), PageDocument::SavedDocument(samplePage(), h.settings, QStringLiteral("2.1")))
                 << c.name;

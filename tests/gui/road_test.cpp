@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -126,10 +127,8 @@ TEST(Road, CommandLineSaveIntoAnUnwritableFolderEndsWithCode3)
         QDir().mkpath(folder + QStringLiteral("/CacheLedger.html")); // the superuser writes anywhere else
     else
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    for (const QStringList& switches : {QStringList{QStringLiteral("--html"), QStringLiteral("--quit")},
-                                        QStringList{QStringLiteral("--html")}}) {
-        SCOPED_TRACE(switches.join(u' ').toStdString());
-        Shell shell(switches, folder);
+    {
+        Shell shell({QStringLiteral("--html"), QStringLiteral("--quit")}, folder);
         shell.prompt.answers = {false};
         shell.prompt.files = {kFinds};
         Application& app = *shell.app;
@@ -145,6 +144,44 @@ TEST(Road, CommandLineSaveIntoAnUnwritableFolderEndsWithCode3)
         EXPECT_FALSE(QFileInfo(folder + QStringLiteral("/CacheLedger.html")).isFile());
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// "--html" alone leaves the windows to the user: a page file that cannot be written is
+// told in a box over the preview, which stays open so that the page can be saved
+// elsewhere.
+TEST(Road, CommandLineHtmlSaveThatFailsKeepsThePreviewForSavingElsewhere)
+{
+    Shell shell({QStringLiteral("--html")});
+    const QString blocked = shell.path("CacheLedger.html");
+    ASSERT_TRUE(QDir().mkpath(blocked)); // a folder stands where the file should go
+    shell.prompt.answers = {false};
+    shell.prompt.files = {kFinds};
+    Application& app = *shell.app;
+    const QString elsewhere = shell.path("elsewhere.html");
+    constexpr int kStillOpen = 42;
+    bool previewAndBox = false;
+    QTimer::singleShot(0, &app, [&] {
+        app.road()->previewServices.chooseSaveFile = [&](const WndPreview::SaveRequest&) { return elsewhere; };
+        QPushButton* import = app.mainWindow()->control<QPushButton>("BtnImportGPX");
+        QTest::mouseClick(import, Qt::LeftButton, {}, import->rect().center());
+        WndPreview* preview = app.road()->preview();
+        ASSERT_NE(preview, nullptr);
+        previewAndBox = preview->isVisible() && shell.prompt.messages.size() == 1;
+        QTest::mouseClick(preview->BtnHTMLSave(), Qt::LeftButton, {}, preview->BtnHTMLSave()->rect().center());
+        App::Quit(kStillOpen);
+    });
+    QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.run(), kStillOpen) << "the run went on";
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(previewAndBox) << "the preview is open and the box told the failure";
+    ASSERT_EQ(shell.prompt.messages.size(), 1);
+    EXPECT_TRUE(shell.prompt.messages[0].startsWith(QStringLiteral("Error: Can't create the html file for output. (")
+                                                    + QDir::toNativeSeparators(blocked) + QStringLiteral(": ")))
+        << shell.prompt.messages[0].toStdString();
+    EXPECT_EQ(err.find("Can't create the html file"), std::string::npos) << err;
+    EXPECT_EQ(fileBytes(elsewhere),
+              PageDocument::SavedDocument(app.state().StatisticBuffer, app.settings(), QStringLiteral("2.1")));
 }
 
 // Whatever fails on the command-line road, the run ends by itself with its code and

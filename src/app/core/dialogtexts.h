@@ -48,6 +48,7 @@
 #define CACHELEDGER_WNDUPDATECHECK_TEXTS(X) \
     X(LocTitle, "Updater") \
     X(LocRequestVersion, "Checking for updates...") \
+    X(LocNoServer, "No update server is set for this build.") \
     X(LocError, "Connection failed") \
     X(LocNoUpdate, "No Update found")
 

@@ -225,6 +225,11 @@ bool clLanguage::ImportLanguage(int index)
     return true;
 }
 
+void clLanguage::UnloadLanguage()
+{
+    clLanguageImport.clear();
+}
+
 void clLanguage::Add_DefaultString(const QString& key, const QString& text)
 {
     clLanguageDefault.insert(textKey(key), text);
@@ -248,6 +253,34 @@ bool clLanguage::HasDefault(const QString& key) const
 int clLanguage::DefaultCount() const
 {
     return int(clLanguageDefault.size());
+}
+
+QStringList LanguageMenuRows(const clLanguage& language)
+{
+    QStringList rows{QString::fromUtf16(BuiltInLanguageName)};
+    for (int i = 0; i < language.Get_LanguageCount(); ++i)
+        rows.append(language.Get_LanguageName(i));
+    return rows;
+}
+
+int LanguageMenuRow(const clLanguage& language, const QString& name)
+{
+    // The built-in texts come first also when a file carries the same name.
+    if (textEquals(name, QStringView(BuiltInLanguageName)))
+        return 0;
+    for (int i = 0; i < language.Get_LanguageCount(); ++i)
+        if (textEquals(language.Get_LanguageName(i), name))
+            return i + 1;
+    return 0;
+}
+
+bool LoadLanguageRow(clLanguage& language, int row)
+{
+    if (row <= 0) {
+        language.UnloadLanguage();
+        return row == 0;
+    }
+    return language.ImportLanguage(row - 1);
 }
 
 QString LanguagesFolder(const QString& programFolder)

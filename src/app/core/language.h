@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <span>
@@ -30,6 +31,8 @@ public:
     // Loads the texts of the language at the index. The texts of the language loaded
     // before are dropped first, also when loading fails. True when the file was read.
     bool ImportLanguage(int index);
+    // Drops the texts of the language loaded last: the English defaults are in force.
+    void UnloadLanguage();
 
     // Sets the English default of a key; a second call replaces the text.
     void Add_DefaultString(const QString& key, const QString& text);
@@ -55,6 +58,22 @@ struct PageTextDefault {
 
 // The built-in English page texts.
 std::span<const PageTextDefault> EnglishPageTexts();
+
+// The name under which the language pop-up offers the built-in English texts; it is
+// also what the "Language" setting holds on a fresh start.
+inline constexpr char16_t BuiltInLanguageName[] = u"EN - English";
+
+// The rows of the language pop-up: the built-in English texts first, then the menu
+// name of every language file in scan order (row n + 1 is language n).
+QStringList LanguageMenuRows(const clLanguage& language);
+// The row a stored language name chooses: the first language file of that name
+// (letter case ignored); the built-in row for its own name and for a name that no
+// file has.
+int LanguageMenuRow(const clLanguage& language, const QString& name);
+// Puts the texts of a row in force: the built-in row drops any loaded language file,
+// a file's row loads that file. False when the file could not be read; the English
+// texts are in force then.
+bool LoadLanguageRow(clLanguage& language, int row);
 
 // The languages folder beside the program: <programFolder>/CacheLedger Resources/Languages;
 // empty when the program folder is unknown.

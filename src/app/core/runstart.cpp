@@ -29,17 +29,15 @@ void fixToday(StatisticsData& data, Prompt& prompt, const QDateTime& now)
 
 void selectLanguage(Settings& settings, clLanguage& language)
 {
-    if (language.Get_LanguageCount() == 0)
-        return; // the English defaults stay
     const QString key = QStringLiteral("Language");
-    int id = language.Get_LanguageID(settings.Settings_Get_String(0, key));
-    settings.Settings_Set_String(0, key, language.Get_LanguageName(id));
-    // A file that cannot be read falls back to the first language, silently.
-    if (!language.ImportLanguage(id) && id > 0) {
-        id = 0;
-        settings.Settings_Set_String(0, key, language.Get_LanguageName(id));
-        language.ImportLanguage(id);
+    const QStringList rows = LanguageMenuRows(language);
+    int row = LanguageMenuRow(language, settings.Settings_Get_String(0, key));
+    // A file that cannot be read leaves the built-in English texts, silently.
+    if (!LoadLanguageRow(language, row)) {
+        row = 0;
+        LoadLanguageRow(language, row);
     }
+    settings.Settings_Set_String(0, key, rows.at(row));
 }
 
 } // namespace

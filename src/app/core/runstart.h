@@ -22,8 +22,8 @@ inline constexpr int kEarliestTodayDay = 16;
 // In this order: today (`now`, raised to 2017-04-16 with a warning through the
 // prompt when the clock is earlier) into DateToday and MomentToday; the country and
 // state tables; the nickname cleared; the language of (0,"Language") loaded (the
-// first language when no file has that name, whose name is then stored; nothing
-// when there are no language files); the colour profile of (0,"ColorProfile") made
+// built-in English texts when no file has that name or the file cannot be read,
+// whose name is then stored); the colour profile of (0,"ColorProfile") made
 // the active one; the section order read from every section's "Position".
 void StartRun(AppState& app, Settings& settings, StatisticsData& data, clLanguage& language, Prompt& prompt,
               const QDateTime& now);

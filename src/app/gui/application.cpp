@@ -97,6 +97,7 @@ void Application::Event_Open()
     m_road->previewServices.workingDir = m_environment.workingFolder;
     m_mainWindow->attachRoad(m_road.get());
     m_mainWindow->checkAppUpdate = [this] { Check_AppUpdate(); };
+    m_mainWindow->updateServerSet = [this] { return m_updates->serverSet(); };
     m_mainWindow->showColorEditor = [this] { ShowColorEditor(); };
     m_mainWindow->showListFilter = [this] { ShowListFilter(); };
     m_mainWindow->closeListFilter = [this] { CloseListFilter(); };

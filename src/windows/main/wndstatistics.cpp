@@ -363,22 +363,32 @@ void WndStatistics::Event_Open()
     Analysis::FilterReset(m_data);
 
     if (auto* languages = control<QComboBox>("PumLanguage")) {
-        QStringList names;
-        for (int i = 0; i < m_language.Get_LanguageCount(); ++i)
-            names.append(m_language.Get_LanguageName(i));
-        refillRows(languages, names);
-        // The language is loaded already; the pop-up only shows it. With no language
-        // files nothing is chosen and the page keeps the English texts.
-        if (!names.isEmpty()) {
-            const QSignalBlocker quiet(languages);
-            languages->setCurrentIndex(m_language.Get_LanguageID(m_settings.Settings_Get_String(0, key("Language"))));
-        }
+        // The language is loaded already; the pop-up only shows it.
+        refillRows(languages, LanguageMenuRows(m_language));
+        const QSignalBlocker quiet(languages);
+        languages->setCurrentIndex(LanguageMenuRow(m_language, m_settings.Settings_Get_String(0, key("Language"))));
     }
     // The colour profile editor comes with its own window; without it the button is off.
     if (auto* button = control<QPushButton>("BtnEditColorProfile"))
         button->setEnabled(bool(showColorEditor));
     if (auto* timer = control<QTimer>("TmrUpdate"))
         timer->start();
+    // Once the window is on screen, so that the waiting window has it to stand in front of.
+    if (m_settings.Settings_Get_Boolean(0, key("GPXAutoImport")))
+        QTimer::singleShot(0, this, &WndStatistics::GPXAutoImport);
+}
+
+void WndStatistics::GPXAutoImport()
+{
+    const QString name = m_settings.Settings_Get_String(0, key("InitialFileGPX"));
+    if (name.isEmpty())
+        return; // nothing was imported yet
+    const QString path = QDir(m_settings.Settings_Get_String(0, key("InitialDirGPX"))).filePath(name);
+    if (!QFileInfo(path).isFile()) {
+        showImportOutcome(false, false, true, QStringLiteral("Last gpx file not found: ") + name, 0x800000);
+        return;
+    }
+    importFile(path);
 }
 
 // --- Page 1: general options ---------------------------------------------------------------
@@ -417,7 +427,8 @@ void WndStatistics::PumLanguage_Change()
     if (row < 0)
         return;
     m_settings.Settings_Set_String(0, key("Language"), menu->itemText(row));
-    if (!m_language.ImportLanguage(row) && row > 0)
+    // A file that cannot be read falls back to the built-in English row.
+    if (!LoadLanguageRow(m_language, row) && row > 0)
         menu->setCurrentIndex(0);
 }
 
@@ -482,9 +493,14 @@ void WndStatistics::showImportOutcome(bool loaded, bool done, bool statusChanged
 
 void WndStatistics::BtnImportGPX_Action()
 {
+    importFile(QString());
+}
+
+void WndStatistics::importFile(const QString& file)
+{
     if (!m_road)
         return;
-    const Import::ImportOutcome outcome = m_road->GPX_Import();
+    const Import::ImportOutcome outcome = m_road->GPX_Import(file);
     // The import has sorted the homes by date: the list shows them in their new order.
     m_homes->LbxHomePosition_Open();
     // Page 3's rows are find indexes whose cells are read when shown: after the previous
@@ -723,6 +739,8 @@ void WndStatistics::Btn_33_SelectFile_Action()
 
 void WndStatistics::TmrUpdate_Action()
 {
+    if (updateServerSet && !updateServerSet())
+        return;
     if (UpdateDue::isDue(m_settings.Settings_Get_Boolean(0, key("UpdateCheck")),
                          m_settings.Settings_Get_String(0, key("UpdateInterval")),
                          m_settings.Settings_Get_String(0, key("UpdateLastCheck")), m_data.DateToday))

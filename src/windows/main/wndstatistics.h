@@ -62,6 +62,10 @@ public:
     // The open sequence: every control's open behaviour in creation order, then the
     // window's own (today's date, filter, languages, tables, update timer).
     void Open();
+    // With "Import last gpx file on start" ticked, the opening has this run once the
+    // window is on screen: the file of the last import is imported as if it were chosen
+    // in the dialog; when it is gone, the status line says so and nothing is imported.
+    void GPXAutoImport();
 
     MnuMain* menu() const { return m_menu; }
     StatisticsData& data() { return m_data; }
@@ -80,6 +84,9 @@ public:
     // The update check over this window (proxy, check window; the preferences'
     // "Check now" waits meanwhile).
     std::function<void()> checkAppUpdate;
+    // Whether the update check has a server to ask; unset: it has. Without one the
+    // update timer starts no check.
+    std::function<bool()> updateServerSet;
     std::function<void()> fillSpecialCountries; // refills section 22's country list
     std::function<void()> showColorEditor;      // opens the colour profile editor
     std::function<void()> showListFilter;       // opens the list filter window
@@ -151,6 +158,8 @@ private:
     void LbxAttributesSelected_CellAction(int row, int column);
     void Stt_33_FileName_Open();
 
+    // The import of the file, or of the file chosen in the dialog when it is empty.
+    void importFile(const QString& file);
     void showImportOutcome(bool loaded, bool done, bool statusChanged, const QString& text, quint32 colour);
 
     AppState& m_app;

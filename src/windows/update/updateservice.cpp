@@ -1,7 +1,9 @@
 #include "windows/update/updateservice.h"
 
+#include "app/core/dialogtexts.h"
 #include "model/appstate.h"
 #include "model/hosts.h"
+#include "model/prompt.h"
 #include "settings/settings.h"
 #include "update/updatefetch.h"
 #include "windows/update/wndupdatecheck.h"
@@ -63,8 +65,18 @@ void UpdateService::SetProxy(const QString& address, qint64 port, bool enabled)
     clUpdate::SetProxy(m_state, address, port, enabled);
 }
 
+bool UpdateService::serverSet() const
+{
+    return !Hosts::isPlaceholderHost(m_options.descriptionUrl.host().toStdString());
+}
+
 void UpdateService::UpdateCheck(QWidget* parent)
 {
+    if (!serverSet()) {
+        m_prompt.message(WndUpdateCheckTexts::LocNoServer());
+        CheckWindowClosed();
+        return;
+    }
     WndUpdateCheck* window = m_check.get();
     window->showWithin(parent);
     window->InitUpdateCheck();

@@ -50,6 +50,11 @@ public:
     // within `parent` (none: a window of its own). Returns at once.
     void Check_AppUpdate(QWidget* parent);
 
+    // Whether the description address names a real host: while it names a
+    // placeholder there is nothing to ask, so no check starts by itself and a check
+    // asked for says so in a message instead of opening the check window.
+    bool serverSet() const;
+
     // UpdateChecks, for the preferences dialog.
     void SetProxy(const QString& address, qint64 port, bool enabled) override;
     void UpdateCheck(QWidget* parent) override;
