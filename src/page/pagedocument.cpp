@@ -91,7 +91,8 @@ SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings&
     settings.Settings_Set_String(0, QStringLiteral("InitialDirHTML"), info.absolutePath());
 
     if (info.isDir())
-        return {false, QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(info.absoluteFilePath()))};
+        // The caller names the path; the reason only says what is wrong with it.
+        return {false, QStringLiteral("a folder of this name is in the way")};
 
     QString reason;
     // Never written in place: a failed write would leave neither the old page nor the new one.

@@ -176,9 +176,10 @@ TEST(Road, CommandLineHtmlSaveThatFailsKeepsThePreviewForSavingElsewhere)
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(previewAndBox) << "the preview is open and the box told the failure";
     ASSERT_EQ(shell.prompt.messages.size(), 1);
-    EXPECT_TRUE(shell.prompt.messages[0].startsWith(QStringLiteral("Error: Can't create the html file for output. (")
-                                                    + QDir::toNativeSeparators(blocked) + QStringLiteral(": ")))
-        << shell.prompt.messages[0].toStdString();
+    // The path is named once, then what is wrong with it.
+    EXPECT_EQ(shell.prompt.messages[0], QStringLiteral("Error: Can't create the html file for output. (")
+                                            + QDir::toNativeSeparators(blocked)
+                                            + QStringLiteral(": a folder of this name is in the way)"));
     EXPECT_EQ(err.find("Can't create the html file"), std::string::npos) << err;
     EXPECT_EQ(fileBytes(elsewhere),
               PageDocument::SavedDocument(app.state().StatisticBuffer, app.settings(), QStringLiteral("2.1")));
