@@ -37,10 +37,21 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (auto* field = qobject_cast<QLineEdit*>(editor)) {
         field->setFrame(true);
         field->setObjectName(QStringLiteral("CellEditor"));
-        field->setStyleSheet(QStringLiteral("QLineEdit#CellEditor { border: 1px solid palette(highlight);"
+        field->setStyleSheet(QStringLiteral("QLineEdit#CellEditor { border: 1px solid palette(shadow);"
                                             " background: palette(base); color: palette(text); padding: 0 1px; }"));
     }
     return editor;
+}
+
+void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
+{
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    // A row is lower than a framed field: the editor reaches over its neighbours a little
+    // rather than cut its text.
+    const int lack = editor->sizeHint().height() - editor->height();
+    if (lack > 0)
+        editor->setGeometry(editor->geometry().adjusted(0, -(lack / 2), 0, lack - lack / 2));
 }
 
 bool CellDelegate::eventFilter(QObject* editor, QEvent* event)
