@@ -266,10 +266,7 @@ TEST(UserInput, CellsAreEditedInPlaceByDoubleClickF2OrTyping)
     const Case lists[] = {
         // A comment of page 3 (find 4 is in "Trip" with "y").
         {"LbxSpecialCache", 4, 8, 4, [](InputWindow& t) { return t.entries(1); },
-         [](InputWindow& t) {
-             t.chooseTrip();
-             t.control<PagePanel>("PnlMain")->setValue(2);
-         }},
+         [](InputWindow& t) { t.chooseTrip(); }},
         // The name of a list of section 18.
         {"LbxSpecialCacheSelect", 1, 1, 2, [](InputWindow& t) { return t.app().SpecialCacheListName.value(1); }},
     };
