@@ -36,16 +36,22 @@ const SettingsDict& Settings::section(int n) const
 void Settings::Settings_Set_Boolean(int section, const QString& key, bool value)
 {
     this->section(section).insert(key, value ? QStringLiteral("YES") : QStringLiteral("NO"));
+    if (valueStored)
+        valueStored(section, key);
 }
 
 void Settings::Settings_Set_Integer(int section, const QString& key, qint64 value)
 {
     this->section(section).insert(key, integerText(value));
+    if (valueStored)
+        valueStored(section, key);
 }
 
 void Settings::Settings_Set_String(int section, const QString& key, const QString& value)
 {
     this->section(section).insert(key, escapeLineBreaks(value).trimmed());
+    if (valueStored)
+        valueStored(section, key);
 }
 
 bool Settings::Settings_Get_Boolean(int section, const QString& key) const

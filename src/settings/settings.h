@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 struct AppState;
 class Prompt;
 
@@ -22,6 +24,9 @@ public:
     void Settings_Set_Boolean(int section, const QString& key, bool value);
     void Settings_Set_Integer(int section, const QString& key, qint64 value);
     void Settings_Set_String(int section, const QString& key, const QString& value);
+    // Told of every value stored through the three setters above, once it is stored, so
+    // that what shows a setting can follow a change made elsewhere in the program.
+    std::function<void(int section, const QString& key)> valueStored;
 
     bool Settings_Get_Boolean(int section, const QString& key) const;
     qint64 Settings_Get_Integer(int section, const QString& key) const;

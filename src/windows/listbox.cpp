@@ -1,9 +1,12 @@
 #include "windows/listbox.h"
 
+#include "windows/celldelegate.h"
 #include "windows/listcolumns.h"
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
 {
@@ -18,7 +21,6 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
         else if (cellEditable && cellEditable(row, column))
             emit cellTextChanged(row, column);
     });
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { emit selectionChanged(selectedRow()); });
 }
 
@@ -101,11 +103,36 @@ void ListBox::setCellTag(int row, int column, const QVariant& tag)
     }
 }
 
+bool ListBox::isEditable(const QModelIndex& index) const
+{
+    return cellEditable && index.isValid() && cellEditable(index.row(), index.column());
+}
+
 bool ListBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (!cellEditable || !index.isValid() || !cellEditable(index.row(), index.column()))
-        return false;
-    return QTreeWidget::edit(index, trigger, event);
+    // A cell closed to editing still hands the click or the key to the delegate, which
+    // toggles its check box; only the editor stays shut.
+    return QTreeWidget::edit(index, isEditable(index) ? trigger : NoEditTriggers, event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex target =
+        ListColumns::keyTarget(this, event, [this](const QModelIndex& index) { return isEditable(index); });
+    if (target.isValid())
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    QTreeWidget::keyPressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const auto* delegate = qobject_cast<const CellDelegate*>(itemDelegateForIndex(at));
+    const bool onBox = delegate && delegate->checkIndicatorRect(this, at).contains(event->position().toPoint());
+    const bool editing = isEditable(at);
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && !onBox && !editing)
+        emit listDoubleClicked();
 }
 
 bool ListBox::cellCheck(int row, int column) const
@@ -224,6 +251,9 @@ void ListBox::dropEvent(QDropEvent* event)
     // The move is made here, row by row, so that nothing lands inside another row.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
+    // The drop ends the drag, moved or refused: the drop line goes with it.
+    setState(NoState);
+    viewport()->update();
     if (event->source() != this)
         return;
     const int from = selectedRow();

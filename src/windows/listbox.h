@@ -3,6 +3,8 @@
 // be a check-box column, every cell carries a tag (what the row stands for), and the
 // user may reorder rows by dragging when that is switched on. A drag guard may refuse
 // a move; rows can never be dropped into one another or out of the list.
+// A check box toggles on a click on it and on Space on its row; an editable cell
+// opens its editor on a double click, F2 or typing (see CellDelegate for the rest).
 
 #include <QTreeWidget>
 
@@ -41,7 +43,8 @@ public:
     void setCellText(int row, int column, const QString& text);
     void setColumnAlignment(int column, Qt::Alignment alignment);
     void removeRow(int row);
-    // Which cells the user may edit in place (selected row clicked, or F2); none when unset.
+    // Which cells the user may edit in place; none when unset. Every other cell stays
+    // closed to editing, while its check box still toggles.
     std::function<bool(int row, int column)> cellEditable;
 
     QVariant cellTag(int row, int column) const;
@@ -69,13 +72,19 @@ signals:
     void selectionChanged(int row);
     // A row was moved to another place.
     void rowMoved(int from, int to);
+    // A double click in the list that neither opened an editor nor hit a check box,
+    // also on the empty part below the rows.
+    void listDoubleClicked();
 
 protected:
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool isEditable(const QModelIndex& index) const;
     void applyColumnWidths();
 
     QString m_widthSpec;

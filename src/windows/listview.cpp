@@ -3,11 +3,11 @@
 #include "windows/listcolumns.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 ListView::ListView(QWidget* parent) : QTreeView(parent)
 {
     ListColumns::setUp(this);
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
 }
 
 void ListView::setColumnWidths(const QString& spec)
@@ -63,6 +63,15 @@ void ListView::selectRow(int row)
     const QModelIndex index = model()->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex target = ListColumns::keyTarget(
+        this, event, [](const QModelIndex& index) { return index.flags().testFlag(Qt::ItemIsEditable); });
+    if (target.isValid())
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    QTreeView::keyPressEvent(event);
 }
 
 void ListView::resizeEvent(QResizeEvent* event)

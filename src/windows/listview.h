@@ -2,7 +2,8 @@
 // A list of rows in columns over a table model: the model computes each cell when
 // the view shows it, so a list of 100,000 rows costs no widget per row and a refill
 // is a model reset. Headings, column widths, the heading row and dragged column
-// edges as a list box has them; check boxes and editable cells are the model's flags.
+// edges as a list box has them; check boxes and editable cells are the model's flags,
+// and they answer clicks and keys as a list box's do.
 
 #include <QHash>
 #include <QList>
@@ -39,6 +40,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyColumnWidths();

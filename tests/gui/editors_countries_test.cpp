@@ -33,18 +33,18 @@ TEST(SpecialCountryEditor, WithTheOwnDomain)
     EXPECT_EQ(list->cellTag(1, 0).toLongLong(), 0);
     EXPECT_TRUE(list->cellCheck(1, 3));
     EXPECT_FALSE(list->topLevelItem(0)->data(3, Qt::CheckStateRole).isValid()) << "no map box for Belgium";
-    clickCheck(list, 0, 2);
+    clickCellCheck(list, 0, 2);
     EXPECT_TRUE(t.app().SpecialCountryList[1]);
-    clickCheck(list, 1, 3);
+    clickCellCheck(list, 1, 3);
     EXPECT_FALSE(t.app().SpecialCountryMap[0]);
-    clickCheck(list, 1, 3);
+    clickCellCheck(list, 1, 3);
     EXPECT_TRUE(t.app().SpecialCountryMap[0]);
     EXPECT_TRUE(t.prompt.messages.isEmpty());
 
     // The domain goes away after the fill: unticking still stores off, and only
     // ticking asks for the domain.
     t.settings().Settings_Set_Boolean(0, u"OwnDomainEnabled"_qs, false);
-    clickCheck(list, 1, 3);
+    clickCellCheck(list, 1, 3);
     EXPECT_FALSE(t.app().SpecialCountryMap[0]);
     EXPECT_TRUE(t.prompt.messages.isEmpty());
 }
@@ -56,13 +56,13 @@ TEST(SpecialCountryEditor, WithoutTheOwnDomain)
     ASSERT_EQ(list->rowCount(), 2);
     EXPECT_FALSE(list->cellCheck(1, 3));
     EXPECT_FALSE(t.app().SpecialCountryMap[0]) << "the fill turns the stored switch off";
-    clickCheck(list, 1, 3);
+    clickCellCheck(list, 1, 3);
     ASSERT_EQ(t.prompt.messages.size(), 1);
     EXPECT_TRUE(t.prompt.messages[0].startsWith(u"Please add your own domain"_qs));
     EXPECT_FALSE(list->cellCheck(1, 3));
     EXPECT_FALSE(t.app().SpecialCountryMap[0]);
     // The list switch needs no domain; filling twice adds no entry.
-    clickCheck(list, 1, 2);
+    clickCellCheck(list, 1, 2);
     EXPECT_TRUE(t.app().SpecialCountryList[0]);
     t.window->fillSpecialCountries();
     EXPECT_EQ(list->rowCount(), 2);

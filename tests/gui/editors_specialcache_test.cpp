@@ -78,25 +78,24 @@ TEST(SpecialCacheEditor, ListOfListsAndItsButtons)
 
     // Renaming: a name is taken as typed, an empty one or one with a colon puts the
     // stored name back.
-    editCell(lists, 1, 1, u"FTF"_qs);
+    typeIntoCell(lists, 1, 1, u"FTF"_qs);
     EXPECT_EQ(t.app().SpecialCacheListName[1], u"FTF"_qs);
-    editCell(lists, 1, 1, QString());
+    typeIntoCell(lists, 1, 1, QString());
     EXPECT_EQ(t.app().SpecialCacheListName[1], u"FTF"_qs);
     EXPECT_EQ(lists->cellText(1, 1), u"FTF"_qs);
-    editCell(lists, 2, 1, u"Day: one"_qs);
+    typeIntoCell(lists, 2, 1, u"Day: one"_qs);
     EXPECT_EQ(t.app().SpecialCacheListName[2], u"Later"_qs);
     EXPECT_EQ(lists->cellText(2, 1), u"Later"_qs);
 
     // Switching any list, list 0 included.
-    clickCheck(lists, 0, 0);
+    clickCellCheck(lists, 0, 0);
     EXPECT_TRUE(t.app().SpecialCacheListEnabled[0]);
-    clickCheck(lists, 1, 0);
+    clickCellCheck(lists, 1, 0);
     EXPECT_FALSE(t.app().SpecialCacheListEnabled[1]);
 
-    // "Edit this list" and a double click turn to the list page.
+    // A double click on a cell that is no name to edit turns to the list page.
     auto* panel = t.control<PagePanel>("PnlMain");
-    panel->setValue(1);
-    emit lists->itemDoubleClicked(lists->topLevelItem(0), 0);
+    doubleClickCell(lists, 0, 1);
     EXPECT_EQ(panel->value(), 2);
 }
 
@@ -156,27 +155,27 @@ TEST(SpecialCacheEditor, UntickRetickAndCommentsAsTheUserDoes)
     t.lists()->selectRow(1);
     ListView* finds = t.finds();
     // Untick b (find 4): a and c stay with their comments.
-    clickCheck(finds, 4, 0);
+    clickCellCheck(finds, 4, 0);
     EXPECT_EQ(t.entries(1), QStringList({u"1:x"_qs, u"6:z"_qs}));
     EXPECT_EQ(t.lists()->cellText(1, 2), u"2"_qs);
     EXPECT_EQ(cellText(finds, 4, 8), u"y"_qs) << "the comment stays in its cell";
     // Re-tick: b goes to the end with the text of its cell.
-    clickCheck(finds, 4, 0);
+    clickCellCheck(finds, 4, 0);
     EXPECT_EQ(t.entries(1), QStringList({u"1:x"_qs, u"6:z"_qs, u"4:y"_qs}));
     EXPECT_EQ(t.lists()->cellText(1, 2), u"3"_qs);
 
     // A comment typed into a ticked row replaces the stored one; into an unticked row
     // it waits in the cell until the row is ticked.
-    editCell(finds, 6, 8, u"zz"_qs);
+    typeIntoCell(finds, 6, 8, u"zz"_qs);
     EXPECT_EQ(t.entries(1)[1], u"6:zz"_qs);
-    editCell(finds, 9, 8, u"later"_qs);
+    typeIntoCell(finds, 9, 8, u"later"_qs);
     EXPECT_EQ(t.entries(1).size(), 3);
     // Ticking rows 12, 5 and 9 (as numbered) appends finds 11, 4, 8 in that order.
     const qint64 maxBefore = t.app().SpecialCacheMaxCount;
-    clickCheck(finds, 11, 0);
-    clickCheck(finds, 8, 0);
+    clickCellCheck(finds, 11, 0);
+    clickCellCheck(finds, 8, 0);
     EXPECT_EQ(t.entries(1).mid(3), QStringList({u"11:"_qs, u"8:"_qs}));
-    clickCheck(finds, 9, 0);
+    clickCellCheck(finds, 9, 0);
     EXPECT_EQ(t.entries(1).last(), u"9:later"_qs);
     EXPECT_GE(t.app().SpecialCacheMaxCount, 6);
     EXPECT_GE(t.app().SpecialCacheMaxCount, maxBefore);
@@ -194,7 +193,7 @@ TEST(SpecialCacheEditor, NothingChangesWithoutAChosenList)
     ListView* finds = t.finds();
     ASSERT_EQ(finds->rowCount(), 12) << "the page keeps what it showed";
     EXPECT_EQ(t.control<QLabel>("SttListName")->text(), u"Trip"_qs);
-    clickCheck(finds, 2, 0);
-    editCell(finds, 1, 8, u"lost"_qs);
+    clickCellCheck(finds, 2, 0);
+    typeIntoCell(finds, 1, 8, u"lost"_qs);
     EXPECT_EQ(t.entries(1), QStringList({u"1:x"_qs, u"4:y"_qs, u"6:z"_qs}));
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A main window opened on lists that a settings file would have filled, for the tests
 // of the list editors: homes, user maps, special countries and special-cache lists.
+// The tests tick and edit cells with the user's clicks and keys (user_input.h).
 
 #include "mainwindow_testing.h"
+#include "user_input.h"
 
 #include "windows/listbox.h"
 #include "windows/listview.h"
@@ -34,19 +36,6 @@ inline QStringList rowTexts(const ListBox* list, int row)
     return cells;
 }
 
-// Ends an in-place edit of a cell as the user does: the cell takes the text.
-inline void editCell(ListBox* list, int row, int column, const QString& text)
-{
-    list->topLevelItem(row)->setText(column, text);
-}
-
-// Clicks the check box of a cell as the user does.
-inline void clickCheck(ListBox* list, int row, int column)
-{
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    item->setCheckState(column, item->checkState(column) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
-
 // A list view's cells, read as the view reads its model.
 inline QString cellText(const ListView* view, int row, int column)
 {
@@ -62,20 +51,6 @@ inline QStringList rowTexts(const ListView* view, int row)
     for (int c = 0; c < view->model()->columnCount(); ++c)
         cells << cellText(view, row, c);
     return cells;
-}
-
-// Ends an in-place edit as the view's editor does: the model takes the text.
-inline void editCell(ListView* view, int row, int column, const QString& text)
-{
-    view->model()->setData(view->model()->index(row, column), text, Qt::EditRole);
-}
-
-// Clicks a row's check box as the view's delegate does.
-inline void clickCheck(ListView* view, int row, int column)
-{
-    const QModelIndex index = view->model()->index(row, column);
-    const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    view->model()->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 // n finds "GC<i>" named "Cache <i>", in the countries given in turn, each with a log

@@ -75,7 +75,7 @@ TEST(UserMapEditor, ListRowsAndSelection)
     EXPECT_EQ(t.field("Edf_19_Name")->text(), u"A"_qs) << "the entry keeps what it shows";
 
     // A check box switches the map of its row only.
-    clickCheck(maps, 2, 0);
+    clickCellCheck(maps, 2, 0);
     EXPECT_TRUE(t.app().SpecialMapEnabled[2]);
     EXPECT_EQ(maps->selectedRow(), -1);
 }
@@ -93,7 +93,7 @@ TEST(UserMapEditor, DeletingBKeepsTagsAndSwitchesRight)
     EXPECT_EQ(t.maps()->selectedRow(), -1);
     EXPECT_FALSE(t.button("Btn_19_Delete")->isEnabled());
     // Switching and changing the row of C reaches map 1, which is C now.
-    clickCheck(t.maps(), 1, 0);
+    clickCellCheck(t.maps(), 1, 0);
     EXPECT_TRUE(t.app().SpecialMapEnabled[1]);
     t.maps()->selectRow(2);
     t.field("Edf_19_Name")->setText(u"D2"_qs);

@@ -1,8 +1,9 @@
 // The check lists of the main window: the section list (order, switches, drag guard,
 // order kept through close and reopen, the option page of each row) and the lists
-// of text statistics, milestones and attributes.
+// of text statistics, milestones and attributes, ticked and chosen with the mouse.
 
 #include "mainwindow_testing.h"
+#include "user_input.h"
 
 #include "page/sectionregistry.h"
 #include "windows/listbox.h"
@@ -55,7 +56,7 @@ TEST(SectionList, FreshOrderTitlesAndSwitches)
 
     // Toggling a row's box stores that section's switch and nothing else.
     const StoreImage before = storeImage(t.settings());
-    list->topLevelItem(0)->setCheckState(0, list->cellCheck(0) ? Qt::Unchecked : Qt::Checked);
+    clickCellCheck(list, 0, 0);
     const auto changed = changedKeys(before, storeImage(t.settings()));
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0], std::make_pair(28, QStringLiteral("Enabled")));
@@ -119,14 +120,17 @@ TEST(SectionList, RowShowsTheOptionPageOfItsSection)
         int page;
     } cases[] = {{5, 0}, {7, 0}, {21, 0}, {17, 12}, {3, 1}, {9, 5}, {15, 14}, {1, 24}, {28, 25}, {27, 23}};
     for (const auto& c : cases) {
-        list->selectRow(rowOfSection(list, c.section));
+        clickCell(list, rowOfSection(list, c.section), 1);
         EXPECT_EQ(pages->value(), c.page) << c.section;
     }
     t.data.GPX_FileVersion = QStringLiteral("1.0.1");
-    list->selectRow(rowOfSection(list, 2));
-    list->selectRow(rowOfSection(list, 27));
+    clickCell(list, rowOfSection(list, 2), 1);
+    clickCell(list, rowOfSection(list, 27), 1);
     EXPECT_EQ(pages->value(), 22) << "the attribute page for a GPX 1.0.1 file";
-    list->selectRow(-1);
+    // A click with Ctrl held on the chosen row leaves no row chosen.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      cellTextPoint(list, rowOfSection(list, 27), 1));
+    EXPECT_EQ(list->selectedRow(), -1);
     EXPECT_EQ(pages->value(), 0);
 }
 
@@ -142,10 +146,10 @@ TEST(SwitchLists, TextStatisticsAndMilestonesStoreTheRowsKey)
     EXPECT_EQ(text->topLevelItem(21)->text(0), "Notes written");
     EXPECT_TRUE(text->cellCheck(4)) << "stored as 1";
     EXPECT_FALSE(text->cellCheck(9));
-    text->topLevelItem(9)->setCheckState(0, Qt::Checked); // "Nearest find"
+    clickCellCheck(text, 9, 0); // "Nearest find"
     EXPECT_EQ(t.settings().section(15).value(QStringLiteral("Enabled_CacheNearest")), "YES");
     const StoreImage before = storeImage(t.settings());
-    text->topLevelItem(4)->setCheckState(0, Qt::Unchecked);
+    clickCellCheck(text, 4, 0);
     const auto changed = changedKeys(before, storeImage(t.settings()));
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0], std::make_pair(15, QStringLiteral("Enabled_SpanLast")));
@@ -158,7 +162,7 @@ TEST(SwitchLists, TextStatisticsAndMilestonesStoreTheRowsKey)
     for (int row = 1; row < 16; ++row)
         EXPECT_FALSE(milestones->cellCheck(row)) << row;
     EXPECT_EQ(milestones->topLevelItem(8)->text(0), "Milestones for type:  Virtual");
-    milestones->topLevelItem(8)->setCheckState(0, Qt::Checked);
+    clickCellCheck(milestones, 8, 0);
     EXPECT_EQ(t.settings().section(4).value(QStringLiteral("Enabled_MSVirtual")), "YES");
 }
 
@@ -179,12 +183,12 @@ TEST(SwitchLists, AttributeListMirrorsOneTextOfSection27)
     EXPECT_EQ(list->topLevelItem(0)->text(0), "Dogs");
     EXPECT_EQ(list->topLevelItem(15)->text(0), "Poisonous Plants");
 
-    list->topLevelItem(0)->setCheckState(0, Qt::Checked); // Dogs
+    clickCellCheck(list, 0, 0); // Dogs
     EXPECT_EQ(t.settings().Settings_Get_String(27, QStringLiteral("AttributesOn")), u'X' + defaults.mid(1));
     EXPECT_TRUE(t.data.ArrayFoundAttributesOn[0]);
-    list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    clickCellCheck(list, 0, 0);
     EXPECT_EQ(t.settings().Settings_Get_String(27, QStringLiteral("AttributesOn")), defaults);
-    list->topLevelItem(15)->setCheckState(0, Qt::Unchecked); // Poisonous Plants, index 16
+    clickCellCheck(list, 15, 0); // Poisonous Plants, index 16
     EXPECT_EQ(t.settings().Settings_Get_String(27, QStringLiteral("AttributesOn")).at(16), u'-');
     EXPECT_EQ(t.settings().Settings_Get_String(27, QStringLiteral("AttributesOn")).at(15), u'-');
 
@@ -203,7 +207,7 @@ TEST(SwitchLists, AttributeListMirrorsOneTextOfSection27)
     auto* list10 = ten.control<ListBox>("LbxAttributesSelected");
     for (int row = 0; row < 65; ++row)
         EXPECT_EQ(list10->cellCheck(row), row < 10) << row;
-    list10->topLevelItem(20)->setCheckState(0, Qt::Checked); // Hunting, index 21
+    clickCellCheck(list10, 20, 0); // Hunting, index 21
     const QString text = ten.settings().Settings_Get_String(27, QStringLiteral("AttributesOn"));
     ASSERT_EQ(text.size(), 66);
     EXPECT_EQ(text, QStringLiteral("XXXXXXXXXX-----X-----X") + QString(44, u'-'));

@@ -4,6 +4,7 @@
 // their switches, free texts and the include file keep what the user chose.
 
 #include "mainwindow_testing.h"
+#include "user_input.h"
 
 #include "windows/listbox.h"
 
@@ -49,7 +50,7 @@ TEST(OptionCheckBoxes, EachStoresExactlyOneKeyOfItsOwnSection)
         EXPECT_EQ(name.section(u'_', 1, 1).toInt(), b.section);
         for (int click = 0; click < 2; ++click) {
             const StoreImage before = storeImage(t.settings());
-            box->click();
+            clickControl(box);
             const auto changed = changedKeys(before, storeImage(t.settings()));
             ASSERT_EQ(changed.size(), 1u);
             EXPECT_EQ(changed[0].first, b.section);
@@ -83,7 +84,7 @@ TEST(OptionCheckBoxes, TwinIncludeBoxesShareSection13AndFollowEachOther)
     ASSERT_TRUE(loc10->isChecked() && loc12->isChecked() && loc13->isChecked()) << "default YES";
 
     const StoreImage before = storeImage(t.settings());
-    loc12->click();
+    clickControl(loc12);
     const auto changed = changedKeys(before, storeImage(t.settings()));
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0], std::make_pair(13, QStringLiteral("IncludeLocationless")));
@@ -95,7 +96,7 @@ TEST(OptionCheckBoxes, TwinIncludeBoxesShareSection13AndFollowEachOther)
 
     // While the guard is up a twin stores nothing and sets nothing.
     t.start.app.Flag_IgnoreAction = true;
-    loc13->click();
+    clickControl(loc13);
     EXPECT_EQ(stored(t.settings(), 13, "IncludeLocationless"), "NO");
     EXPECT_FALSE(loc10->isChecked());
     t.start.app.Flag_IgnoreAction = false;
@@ -111,9 +112,9 @@ TEST(OptionCheckBoxes, Section22IncludeSwitchesRefillTheCountryList)
     MainWindowUnderTest t;
     int refills = 0;
     t.window->fillSpecialCountries = [&] { ++refills; };
-    t.control<QCheckBox>("Chk_22_IncludeVirtual")->click();
+    clickControl(t.control<QCheckBox>("Chk_22_IncludeVirtual"));
     EXPECT_EQ(stored(t.settings(), 22, "IncludeVirtual"), "NO");
-    t.control<QCheckBox>("Chk_22_IncludeLocationless")->click();
+    clickControl(t.control<QCheckBox>("Chk_22_IncludeLocationless"));
     EXPECT_EQ(stored(t.settings(), 22, "IncludeLocationless"), "NO");
     EXPECT_EQ(refills, 2);
 }
@@ -144,7 +145,7 @@ TEST(OptionControls, OpenShowsStoredValuesNormalised)
         {"Edf_18_LimitOwnEntrys", 18, "LimitOwnEntrys", "150", "99", "99"},
         {"Pum_03_YearLimit", 3, "YearLimit", "15", "10", "10"},
         {"Pum_03_YearLimit", 3, "YearLimit", "-3", "0", "0"},
-        {"Pum_22_CalcCenter", 22, "CalcCenterType", "EXTRA", "-1", "EXTRA"},
+        {"Pum_22_CalcCenter", 22, "CalcCenterType", "EXTRA", "0", "EXTRA"},
         {"Pum_22_CalcCenter", 22, "CalcCenterType", "MAP", "1", "MAP"},
         {"Pum_22_CalcCenter", 22, "CalcCenterType", "list+map", "2", "LIST+MAP"},
         {"Pum_22_Sort", 22, "SortOrder", "NAME", "1", "FINDS"},
@@ -207,7 +208,7 @@ TEST(OptionControls, DependentControlsFollowTheirSwitchAtOpenAndOnChange)
             auto* dependent = t.control<QWidget>(p.dependent);
             EXPECT_EQ(box->isChecked(), on);
             EXPECT_EQ(dependent->isEnabled(), on);
-            box->click();
+            clickControl(box);
             EXPECT_EQ(dependent->isEnabled(), !on);
             EXPECT_EQ(t.settings().Settings_Get_Boolean(p.section, QLatin1String(p.key)), !on);
         }
@@ -217,12 +218,12 @@ TEST(OptionControls, DependentControlsFollowTheirSwitchAtOpenAndOnChange)
         s.Settings_Set_Boolean(19, QStringLiteral("UseOwnGoogleAPIKey"), true);
         s.Settings_Set_String(19, QStringLiteral("GoogleAPIKey"), QStringLiteral("my-key"));
     });
-    key.control<QCheckBox>("Chk_19_UseOwnGoogleAPIKey")->click();
+    clickControl(key.control<QCheckBox>("Chk_19_UseOwnGoogleAPIKey"));
     EXPECT_EQ(key.control<QLineEdit>("Edf_19_GoogleAPIKey")->text(), QStringLiteral("my-key"));
     EXPECT_EQ(stored(key.settings(), 19, "GoogleAPIKey"), "my-key");
     // The size pop-up keeps its row and its setting while switched off.
     MainWindowUnderTest t([](Settings& s) { s.Settings_Set_Integer(39, QStringLiteral("IconSize"), 1); });
-    t.control<QCheckBox>("Chk_39_ShowIcons")->click();
+    clickControl(t.control<QCheckBox>("Chk_39_ShowIcons"));
     EXPECT_FALSE(t.control<QComboBox>("Pum_39_Size")->isEnabled());
     EXPECT_EQ(t.control<QComboBox>("Pum_39_Size")->currentIndex(), 1);
     EXPECT_EQ(stored(t.settings(), 39, "IconSize"), "1");
@@ -246,7 +247,7 @@ TEST(OptionControls, MenusStoreTheirRowOrCode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.menu) + " row " + std::to_string(c.row));
-        t.control<QComboBox>(c.menu)->setCurrentIndex(c.row);
+        chooseRow(t.control<QComboBox>(c.menu), c.row);
         EXPECT_EQ(stored(t.settings(), c.section, c.key), QLatin1String(c.value));
     }
 }
@@ -268,7 +269,10 @@ TEST(OptionControls, NumberFieldsStoreTheTypedNumberClamped)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " '" + c.typed + "'");
         auto* field = t.control<QLineEdit>(c.field);
-        field->setText(QLatin1String(c.typed));
+        clickControl(field);
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Backspace);
+        typeText(QLatin1String(c.typed));
         const MainWindow::OptionBinding* b = nullptr;
         for (const MainWindow::OptionBinding& candidate : MainWindow::optionBindings())
             if (qstrcmp(candidate.control, c.field) == 0)
@@ -283,8 +287,10 @@ TEST(OptionControls, NumberFieldsStoreTheTypedNumberClamped)
 
     // Leaving the field shows what was stored.
     auto* spacing = t.control<QLineEdit>("Edf_04_Spacing");
-    spacing->setText(QStringLiteral("5"));
-    emit spacing->editingFinished();
+    clickControl(spacing);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeText(u"5"_qs);
+    pressKey(Qt::Key_Tab);
     EXPECT_EQ(spacing->text(), "10");
     EXPECT_EQ(t.settings().Settings_Get_Integer(4, QStringLiteral("Spacing")), 10);
 }
@@ -324,7 +330,7 @@ TEST(IncludeFile, AcceptedTooLongAndCancelled)
     EXPECT_EQ(label->text(), "") << "no file chosen yet";
 
     t.prompt.files = {small};
-    button->click();
+    clickControl(button);
     const QString folder = stored(t.settings(), 33, "FilePath");
     EXPECT_EQ(folder + stored(t.settings(), 33, "FileName"), QDir::toNativeSeparators(small));
     EXPECT_EQ(label->text(), "small.txt");
@@ -332,19 +338,19 @@ TEST(IncludeFile, AcceptedTooLongAndCancelled)
     EXPECT_TRUE(t.prompt.messages.isEmpty());
 
     t.prompt.files = {big};
-    button->click();
+    clickControl(button);
     ASSERT_EQ(t.prompt.messages.size(), 1);
     EXPECT_EQ(t.prompt.messages[0], "Error: The selected file has a length greater than 25kb!");
     EXPECT_EQ(stored(t.settings(), 33, "FileName"), "small.txt");
     EXPECT_EQ(label->text(), "small.txt");
 
     t.prompt.files = {QString()}; // cancelled
-    button->click();
+    clickControl(button);
     EXPECT_EQ(stored(t.settings(), 33, "FileName"), "small.txt");
     EXPECT_EQ(t.prompt.messages.size(), 1);
     EXPECT_TRUE(button->isEnabled());
 
-    t.control<QCheckBox>("Chk_33_AnalyzeContent")->click();
+    clickControl(t.control<QCheckBox>("Chk_33_AnalyzeContent"));
     EXPECT_EQ(stored(t.settings(), 33, "AnalyzeText"), "YES");
 }
 
@@ -363,11 +369,11 @@ TEST(GeneralOptions, RadioSetsAndProfileStoreTheirChoice)
     EXPECT_EQ(profile->currentIndex(), 0);
     EXPECT_EQ(stored(t.settings(), 0, "ColorProfile"), "Default_01");
 
-    t.control<QRadioButton>("Rbt_00_Align", 2)->click();
+    clickControl(t.control<QRadioButton>("Rbt_00_Align", 2));
     EXPECT_EQ(stored(t.settings(), 0, "Align"), "right");
-    t.control<QRadioButton>("Rbt_00_DistanceUnit", 0)->click();
+    clickControl(t.control<QRadioButton>("Rbt_00_DistanceUnit", 0));
     EXPECT_EQ(stored(t.settings(), 0, "DistanceUnit"), "kilometres");
-    profile->setCurrentIndex(1);
+    chooseRow(profile, 1);
     EXPECT_EQ(stored(t.settings(), 0, "ColorProfile"), "Default_02");
     EXPECT_EQ(t.start.app.SpecialColorProfileSelected, 1);
 

@@ -32,7 +32,8 @@ SpecialCacheEditor::SpecialCacheEditor(const EditorContext& context, const OpenR
     connect(lists, &ListBox::selectionChanged, this, [this] { LbxSpecialCacheSelect_Change(); });
     connect(lists, &ListBox::cellTextChanged, this, &SpecialCacheEditor::LbxSpecialCacheSelect_CellTextChange);
     connect(lists, &ListBox::cellAction, this, &SpecialCacheEditor::LbxSpecialCacheSelect_CellAction);
-    connect(lists, &QTreeWidget::itemDoubleClicked, this, [this] { LbxSpecialCacheSelect_DoubleClick(); });
+    // A double click on a name that may be renamed edits it; anywhere else it opens the list.
+    connect(lists, &ListBox::listDoubleClicked, this, [this] { LbxSpecialCacheSelect_DoubleClick(); });
     connect(m_context.get<QPushButton>("BtnEditSpecialList"), &QPushButton::clicked, this,
             [this] { LbxSpecialCacheSelect_DoubleClick(); });
     connect(m_context.get<QPushButton>("BtnSpecialListAdd"), &QPushButton::clicked, this,

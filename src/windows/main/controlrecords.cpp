@@ -38,7 +38,7 @@ std::vector<Record> makeFirstRecords()
         {.kind = Kind::ListBox, .name = "LbxHomePosition", .parent = "GroupBox3", .page = 1,
          .rect = {24, 36, 294, 64}, .anchors = L | T | R, .tabIndex = 0, .textSize = 10,
          .rows = {loc("LocDate"), lit("Latitude"), lit("Longitude"), lit("TZ")}, .columnCount = 4,
-         .columnWidths = "80,*,*,50", .hasHeading = true},
+         .columnWidths = "80,*,*,50", .hasHeading = true, .columnsResizable = true},
         {.kind = Kind::PushButton, .name = "BtnHomeDelete", .parent = "GroupBox3", .page = 1,
          .rect = {24, 152, 94, 22}, .text = loc("Loc_GUI_Delete"), .tabIndex = 1, .enabled = false},
         {.kind = Kind::TextField, .name = "EdfHomeDate", .parent = "GroupBox3", .page = 1, .rect = {24, 102, 78, 24},

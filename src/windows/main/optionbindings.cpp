@@ -261,8 +261,11 @@ QStringList OptionBinder::connectAll(std::span<const OptionBinding> bindings)
             break;
         case BindingKind::RowIndex:
         case BindingKind::RowCode:
-            if (auto* menu = qobject_cast<QComboBox*>(c))
+            if (auto* menu = qobject_cast<QComboBox*>(c)) {
                 QObject::connect(menu, &QComboBox::currentIndexChanged, menu, [this, binding] { store(*binding); });
+                // Choosing the row the menu shows already stores it too: what is shown is chosen.
+                QObject::connect(menu, &QComboBox::activated, menu, [this, binding] { store(*binding); });
+            }
             break;
         case BindingKind::FreeText:
             if (auto* area = qobject_cast<QPlainTextEdit*>(c))
@@ -355,7 +358,9 @@ void OptionBinder::open(const OptionBinding& b)
     case BindingKind::RowCode: {
         const QString stored = m_settings.Settings_Get_String(b.section, key);
         const int row = rowOfCode(b, stored);
-        qobject_cast<QComboBox*>(c)->setCurrentIndex(row);
+        // A value of no row without a fallback leaves the menu on the row it was made with.
+        if (row >= 0)
+            qobject_cast<QComboBox*>(c)->setCurrentIndex(row);
         // A value of no row is stored as the row shown, in the row's own spelling.
         if (row >= 0 && stored != QLatin1String(b.codes[size_t(row)]))
             store(b);

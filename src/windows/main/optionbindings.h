@@ -7,7 +7,8 @@
 //             and cut toward zero; the field shows the stored value once left
 //   RowIndex  pop-up menu: the row index clamped to [lower, upper]
 //   RowCode   pop-up menu: codes[row]; a stored value of no row selects fallbackRow
-//             (-1: no row, and nothing is stored until the user chooses one)
+//             (-1: the menu keeps the row it was made with, and nothing is stored
+//             until the user chooses a row, the one shown included)
 //   FreeText  text area: the whole text, ": " written as "$$:_$$", lines ending in CR LF
 //   Text      text field: the whole text as it stands
 // Controls with more behaviour than this have their own handlers in the window.

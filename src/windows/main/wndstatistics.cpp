@@ -20,6 +20,7 @@
 #include "model/flagguard.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
+#include "model/text.h"
 #include "page/colors.h"
 #include "page/sectionregistry.h"
 #include "sections/attributesection.h"
@@ -119,9 +120,20 @@ WndStatistics::WndStatistics(AppState& app, Settings& settings, StatisticsData& 
     bindEditors();
     AddMenuHandlers();
     m_menu->addEnableHandler(this, [this] { Event_EnableMenuItems(); });
+    // Whatever stores a section's switch, the section list shows it at once.
+    m_settings.valueStored = [this](int section, const QString& stored) {
+        if (textEquals(stored, u"Enabled"))
+            LbxSectionOrder_Follow(section);
+    };
 }
 
-WndStatistics::~WndStatistics() = default;
+WndStatistics::~WndStatistics()
+{
+    // Hidden while its handlers still live: a field or cell that loses the focus
+    // stores what it holds now, not into parts already gone.
+    hide();
+    m_settings.valueStored = nullptr;
+}
 
 void WndStatistics::Layout()
 {
@@ -597,6 +609,16 @@ void WndStatistics::LbxSectionOrder_CellAction(int row, int column)
     if (row < 0 || row >= list->rowCount() || column != 0)
         return;
     m_settings.Settings_Set_Boolean(list->cellTag(row, 0).toInt(), key("Enabled"), list->cellCheck(row));
+}
+
+void WndStatistics::LbxSectionOrder_Follow(int section)
+{
+    auto* list = control<ListBox>("LbxSectionOrder");
+    if (!list)
+        return;
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->cellTag(row, 0).toInt() == section)
+            list->setCellCheck(row, m_settings.Settings_Get_Boolean(section, key("Enabled")));
 }
 
 void WndStatistics::LbxSectionOrder_Change()

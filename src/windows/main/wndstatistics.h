@@ -146,6 +146,8 @@ private:
     void LbxSectionOrder_Open();
     void LbxSectionOrder_CellAction(int row, int column);
     void LbxSectionOrder_Change();
+    // Shows the stored switch of a section in its row, whoever stored it.
+    void LbxSectionOrder_Follow(int section);
     void StoreSectionPositions();
 
     void IncludeTwin_Open(QCheckBox* box);

@@ -1,0 +1,107 @@
+// The road a new user takes with the mouse: import a finds file, go on to the section
+// list, switch two sections by their boxes, generate, and quit through the File menu;
+// the settings file keeps the switches, and a command-line run with it writes the page
+// they ask for.
+
+#include "app/core/exitcodes.h"
+#include "preview_testing.h"
+#include "shell_harness.h"
+#include "user_input.h"
+#include "windows/listbox.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFinds = QStringLiteral(CACHELEDGER_FIXTURES "/gpx/myfinds_101.gpx");
+constexpr int kHung = 99;
+
+int rowOfSection(const ListBox* sections, int section)
+{
+    for (int row = 0; row < sections->rowCount(); ++row)
+        if (sections->cellTag(row, 0).toInt() == section)
+            return row;
+    return -1;
+}
+
+// The lines of one block of the settings file, up to the next block.
+QString block(const QString& ini, const QString& opening)
+{
+    const qsizetype at = ini.indexOf(opening);
+    if (at < 0)
+        return {};
+    const qsizetype end = ini.indexOf(u'[', at + opening.size());
+    return ini.mid(at, end < 0 ? -1 : end - at);
+}
+
+// Opens a menu of the bar with a click and clicks one of its items.
+void chooseFromMenuBar(MnuMain* bar, const QString& menuName, const QString& itemName)
+{
+    QMenu* menu = bar->menu(menuName);
+    QAction* item = bar->item(itemName);
+    ASSERT_TRUE(menu && item);
+    bringIntoView(bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const QPoint at = menu->actionGeometry(item).center();
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+TEST(Road, SectionSwitchesClickedInTheListReachTheSettingsFileAndTheNextRun)
+{
+    Shell shell;
+    shell.prompt.answers = {false}; // no older settings file to take over
+    shell.prompt.files = {kFinds};
+    Application& app = *shell.app;
+    QString page;
+    bool ticked27 = false;
+    bool ticked2 = true;
+    QTimer::singleShot(0, &app, [&] {
+        WndStatistics* window = app.mainWindow();
+        clickControl(window->control<QPushButton>("BtnImportGPX"));
+        clickControl(window->control<QPushButton>("BtnPnlNext1"));
+        auto* sections = window->control<ListBox>("LbxSectionOrder");
+        const int attributes = rowOfSection(sections, 27);
+        const int yearly = rowOfSection(sections, 2);
+        ASSERT_TRUE(attributes >= 0 && yearly >= 0);
+        ASSERT_EQ(sections->cellText(attributes, 1), u"Cache attributes"_qs);
+        ASSERT_EQ(sections->cellText(yearly, 1), u"Yearly distribution"_qs);
+        ASSERT_FALSE(sections->cellCheck(attributes)) << "switched off by default";
+        ASSERT_TRUE(sections->cellCheck(yearly)) << "switched on by default";
+        clickCellCheck(sections, attributes, 0);
+        clickCellCheck(sections, yearly, 0);
+        ticked27 = sections->cellCheck(attributes);
+        ticked2 = sections->cellCheck(yearly);
+        clickControl(window->control<QPushButton>("BtnCreateStats"));
+        page = app.state().StatisticBuffer;
+        chooseFromMenuBar(app.menu(), u"FileMenu"_qs, u"FileQuit"_qs);
+    });
+    QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
+    ASSERT_EQ(app.run(), ExitCode::Normal);
+    EXPECT_TRUE(ticked27);
+    EXPECT_FALSE(ticked2);
+    EXPECT_TRUE(page.contains(u"name='finds_per_attributes'"_qs)) << "the next page has section 27";
+    EXPECT_FALSE(page.contains(u"name='finds_per_year'"_qs)) << "and leaves section 2 out";
+
+    const QString ini = QString::fromUtf8(fileBytes(shell.iniPath()));
+    EXPECT_TRUE(block(ini, u"[SECTION:27]"_qs).contains(u"Enabled: YES"_qs)) << ini.toStdString();
+    EXPECT_TRUE(block(ini, u"[SECTION:02]"_qs).contains(u"Enabled: NO"_qs)) << ini.toStdString();
+
+    // A command-line run on that settings file writes the page the switches ask for.
+    Shell next({u"--html"_qs, u"--quit"_qs}, shell.work.path());
+    next.prompt.files = {kFinds};
+    Application& again = *next.app;
+    QTimer::singleShot(0, &again, [&again] { again.menu()->choose(u"AppMnuImportGPX"_qs); });
+    QTimer::singleShot(60000, &again, [] { App::Quit(kHung); });
+    ASSERT_EQ(again.run(), ExitCode::Normal);
+    const QString saved = QString::fromUtf8(fileBytes(shell.path("CacheLedger.html")));
+    EXPECT_TRUE(saved.contains(u"name='finds_per_attributes'"_qs));
+    EXPECT_FALSE(saved.contains(u"name='finds_per_year'"_qs));
+}
