@@ -190,6 +190,28 @@ TEST(SectionText, PhaseRowsWithoutAPhaseShowNoValue)
     }
 }
 
+// Mend: positions that are whole thousandths of a minute (a coordinate typed as
+// "N 48° 08.500", a file's 11.575) show those thousandths, not the one below.
+TEST(SectionText, PositionsOnWholeThousandthsOfAMinute)
+{
+    SectionFixture f;
+    f.add({.date = QStringLiteral("2024-03-01"), .latitude = 48.0 + 8.5 / 60.0, .longitude = 11.575});
+    f.add({.date = QStringLiteral("2024-03-02"), .latitude = -8.1, .longitude = -0.6});
+    f.analyse(QDate(2024, 3, 10));
+    const QString html = f.write(&Section15_TextStatistic);
+    const struct {
+        const char* caption;
+        const char* position;
+    } rows[] = {
+        {"Northernmost find:", "N 48&deg; 08.500"}, {"Southernmost find:", "S 8&deg; 06.000"},
+        {"Westernmost find:", "W 0&deg; 36.000"},   {"Easternmost find:", "E 11&deg; 34.500"},
+    };
+    for (const auto& r : rows)
+        EXPECT_TRUE(rowValue(html, QLatin1String(r.caption))
+                        .startsWith(QStringLiteral("<b> ") + QLatin1String(r.position) + QStringLiteral("</b>, Cache ")))
+            << rowValue(html, QLatin1String(r.caption)).toStdString();
+}
+
 // Mend: a first find made today divides the finds per day by one day, not by none.
 TEST(SectionText, FirstFindTodayDividesByOneDay)
 {
