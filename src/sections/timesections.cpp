@@ -76,6 +76,7 @@ void Section02_FoundsYear(PageContext& page)
     if (qint64(firstYear) - kFirstCalendarYear < start)
         start = last - 19;
 
+    // The page's one day count, the real days from the first find to today.
     const double span = double(data.CountDaysTotal);
     const double weeks = span / 7.0;
     const double months = weeks / kWeeksPerMonth;
