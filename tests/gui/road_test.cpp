@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -265,6 +266,9 @@ TEST(Road, DistanceUnitOfAnyLetterCaseIsKeptAndStoredCanonically)
         });
         QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
         EXPECT_EQ(app.run(), ExitCode::Normal);
+        // The footer's time taken differs from run to run.
+        page.replace(QRegularExpression(QStringLiteral(" in \\d+\\.\\d seconds with ")), QStringLiteral(" in - seconds with "));
+        EXPECT_TRUE(page.contains(QStringLiteral(" in - seconds with ")));
         EXPECT_EQ(shownKilometres, c.kilometres);
         EXPECT_TRUE(fileBytes(shell.iniPath())
                         .contains(c.kilometres ? "\r\nDistanceUnit: kilometres\r\n" : "\r\nDistanceUnit: miles\r\n"));
