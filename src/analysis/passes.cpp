@@ -225,13 +225,21 @@ void Calc_DiffTerrMatrix(StatisticsData& data, const Settings& settings)
     auto& matrix = data.ArrayDiffTerrCount;
     for (auto& row : matrix)
         row.fill(0);
+    data.ArrayDifficultyCount.fill(0);
+    data.ArrayTerrainCount.fill(0);
     for (quint32 i = 0; i < data.CountFounds; ++i) {
         if (!filter.accepts(data, i))
             continue;
-        const size_t difficulty = data.ArrayFoundDifficulty.at(qsizetype(i));
-        const size_t terrain = data.ArrayFoundTerrain.at(qsizetype(i));
-        // Ratings above 5 have no cell; the import never stores one.
-        if (difficulty < matrix.size() && terrain < matrix[difficulty].size())
+        const quint8 difficulty = data.ArrayFoundDifficulty.at(qsizetype(i));
+        const quint8 terrain = data.ArrayFoundTerrain.at(qsizetype(i));
+        // A find counts once for each rating it has; only one with both has a cell.
+        const bool hasDifficulty = CacheLedger::isRatingCode(difficulty);
+        const bool hasTerrain = CacheLedger::isRatingCode(terrain);
+        if (hasDifficulty)
+            ++data.ArrayDifficultyCount[difficulty];
+        if (hasTerrain)
+            ++data.ArrayTerrainCount[terrain];
+        if (hasDifficulty && hasTerrain)
             ++matrix[difficulty][terrain];
     }
     data.CountBestDiffTerrMatrix = 0;

@@ -45,7 +45,9 @@ struct DistanceBands {
 // Every band and the sum for the average, in one pass over the finds.
 DistanceBands GetDistanceBands(const StatisticsData& data, const Settings& settings);
 
-// Finds per difficulty and terrain code with row and column totals (section-8 filter).
+// Finds per difficulty and terrain code with row and column totals, and the finds per
+// difficulty and per terrain alone (section-8 filter). A find whose difficulty or
+// terrain could not be read has no cell and counts only for the rating it has.
 void Calc_DiffTerrMatrix(StatisticsData& data, const Settings& settings);
 
 } // namespace Analysis

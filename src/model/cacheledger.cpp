@@ -342,8 +342,11 @@ double Get_TerrainAvg_YearMonth(const StatisticsData& data, int year, int month)
     double sum = 0.0;
     quint32 count = 0;
     forEachFindOfMonth(data, year, month, [&](quint32 i) {
-        sum += data.ArrayFoundTerrain.value(i) / 2.0;
-        ++count;
+        const quint8 terrain = data.ArrayFoundTerrain.value(i);
+        if (isRatingCode(terrain)) {
+            sum += terrain / 2.0;
+            ++count;
+        }
     });
     return count > 0 ? sum / double(count) : 0.0;
 }
@@ -353,8 +356,11 @@ double Get_DifficultyAvg_YearMonth(const StatisticsData& data, int year, int mon
     double sum = 0.0;
     quint32 count = 0;
     forEachFindOfMonth(data, year, month, [&](quint32 i) {
-        sum += data.ArrayFoundDifficulty.value(i) / 2.0;
-        ++count;
+        const quint8 difficulty = data.ArrayFoundDifficulty.value(i);
+        if (isRatingCode(difficulty)) {
+            sum += difficulty / 2.0;
+            ++count;
+        }
     });
     return count > 0 ? sum / double(count) : 0.0;
 }
@@ -387,8 +393,16 @@ QVector<MonthFigures> Get_MonthFigures(const StatisticsData& data, int firstYear
         MonthFigures& f = figures[slot];
         f.points += Get_clPoints_Index(data, i);
         ++f.finds;
-        f.difficulty += data.ArrayFoundDifficulty.value(i) / 2.0;
-        f.terrain += data.ArrayFoundTerrain.value(i) / 2.0;
+        const quint8 difficulty = data.ArrayFoundDifficulty.value(i);
+        const quint8 terrain = data.ArrayFoundTerrain.value(i);
+        if (isRatingCode(difficulty)) {
+            f.difficulty += difficulty / 2.0;
+            ++f.difficultyFinds;
+        }
+        if (isRatingCode(terrain)) {
+            f.terrain += terrain / 2.0;
+            ++f.terrainFinds;
+        }
     }
     return figures;
 }

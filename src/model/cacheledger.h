@@ -37,6 +37,13 @@ QString Get_Log_URL(const StatisticsData& data, quint32 index);
 // name alone for state 0, with ": " and the state's word for 1 and -1.
 QString Get_Attribute_Name(int index, int state);
 
+// Whether a stored difficulty or terrain code is a rating (1 to 5 in half steps,
+// stored times two); the import stores 0 for one it could not read or that lay outside.
+constexpr bool isRatingCode(int code)
+{
+    return code >= 2 && code <= 10;
+}
+
 // Points: difficulty x terrain (rating units) x the factor of the cache type.
 double Get_clPoints_TypeDT(int type, double difficulty, double terrain);
 // Points of one find, recomputed from its type and ratings; 0 out of range.
@@ -45,7 +52,8 @@ double Get_clPoints_Index(const StatisticsData& data, quint32 index);
 // Figures of one calendar month (full year, month 1..12) over every find.
 double Get_clPoints_YearMonth(const StatisticsData& data, int year, int month);
 quint32 Get_Count_Finds_YearMonth(const StatisticsData& data, int year, int month);
-// Mean ratings of the month in rating units; 0.0 for a month without finds.
+// Mean ratings of the month in rating units over the finds that have that rating;
+// 0.0 for a month without such a find.
 double Get_TerrainAvg_YearMonth(const StatisticsData& data, int year, int month);
 double Get_DifficultyAvg_YearMonth(const StatisticsData& data, int year, int month);
 
@@ -53,8 +61,10 @@ double Get_DifficultyAvg_YearMonth(const StatisticsData& data, int year, int mon
 struct MonthFigures {
     double points = 0.0;     // sum of the finds' points
     quint32 finds = 0;
-    double difficulty = 0.0; // sum of the ratings, in rating units
+    double difficulty = 0.0; // sum of the ratings, in rating units, of the finds that have one
     double terrain = 0.0;
+    quint32 difficultyFinds = 0; // the finds in each sum
+    quint32 terrainFinds = 0;
 };
 // The figures of `months` consecutive months from January of firstYear, gathered in
 // one pass over the finds; element k is month k + 1 counted from that January. The

@@ -78,7 +78,12 @@ struct StatisticsData {
     std::array<qint64, kCacheTypeCount> ArrayTypeIndex{};
     std::array<qint64, kCacheTypeCount> ArrayTypeCount{};
     std::array<qint64, kContainerCount> ArrayContainerCount{};
-    std::array<std::array<quint32, 11>, 11> ArrayDiffTerrCount{}; // [difficulty x 2][terrain x 2]
+    // Finds with both ratings, [difficulty x 2][terrain x 2]; row 0 and column 0 hold the totals.
+    std::array<std::array<quint32, 11>, 11> ArrayDiffTerrCount{};
+    // Finds per difficulty and per terrain (rating x 2), each counting the finds that
+    // have that one rating, whether or not the other one could be read.
+    std::array<quint32, 11> ArrayDifficultyCount{};
+    std::array<quint32, 11> ArrayTerrainCount{};
     quint32 CountBestDiffTerrMatrix = 0;
     quint32 CountBestWeekday = 0;
     quint32 CountBestContainer = 0;

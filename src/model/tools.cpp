@@ -318,15 +318,27 @@ QString Conv_DecToDegString(double value, bool latitude, bool forPage)
         text = value < 0 ? QStringLiteral("W ") : QStringLiteral("E ");
     // Every step truncates, so the minutes never reach 60.
     const double a = std::fabs(value);
-    const double degrees = std::floor(a);
+    double degrees = std::floor(a);
     const double minutes = (a - degrees) * 60.0;
     const double wholeMinutes = std::floor(minutes);
     const double thousandths = std::floor((minutes - wholeMinutes) * 1000.0);
+    qint64 shown = static_cast<qint64>(wholeMinutes) * 1000 + static_cast<qint64>(thousandths);
+    // A typed "08.500" is stored as 48.14166...6, a few units in the last place below
+    // 8.5 minutes, and would truncate to 08.499. A value that close to the next
+    // thousandth is that thousandth; anything further below keeps the truncation.
+    constexpr double kUlpTolerance = 4.0;
+    const double next = degrees + double(shown + 1) / 60000.0;
+    if (next - a <= kUlpTolerance * (std::nextafter(a, HUGE_VAL) - a))
+        ++shown;
+    if (shown >= 60000) {
+        degrees += 1.0;
+        shown -= 60000;
+    }
     text += numberText(degrees, 0);
     text += forPage ? QStringLiteral("&deg; ") : QStringLiteral("\u00b0 ");
-    text += padded(static_cast<qint64>(wholeMinutes), 2);
+    text += padded(shown / 1000, 2);
     text += u'.';
-    text += padded(static_cast<qint64>(thousandths), 3);
+    text += padded(shown % 1000, 3);
     return text;
 }
 

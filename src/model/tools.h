@@ -49,7 +49,8 @@ bool DistanceInKilometres(const Settings& settings);
 double CalcDistanceIn(bool kilometres, double lat1, double lon1, double lat2, double lon2);
 double Radians(double degrees);
 // "N 52° 30.000" (or "&deg;" for the page): hemisphere, whole degrees, minutes
-// with truncated thousandths.
+// with truncated thousandths; a value within a few units in the last place below a
+// thousandth of a minute shows that thousandth (48 + 8.5 / 60 gives "08.500").
 QString Conv_DecToDegString(double value, bool latitude, bool forPage);
 // Reads a latitude or longitude typed by the user in decimal degrees or degrees
 // and minutes with an optional sign or hemisphere letter in front. On refusal

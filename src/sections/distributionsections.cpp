@@ -265,19 +265,24 @@ namespace {
 
 constexpr int kMatrixSection = 8;
 
-// The largest of 1 and the rating totals of indexes 2 to 10 in one direction.
-quint32 bestRatingTotal(const StatisticsData& data, bool difficulty)
+// The finds of rating index i (2 to 10) in one direction: section 7 counts every find
+// with that rating, section 8 only those in its matrix, which need both ratings.
+quint32 ratingTotal(const StatisticsData& data, bool matrix, bool difficulty, size_t i)
 {
-    quint32 best = 1;
-    for (size_t i = 2; i <= 10; ++i)
-        best = std::max(best, difficulty ? data.ArrayDiffTerrCount[i][0] : data.ArrayDiffTerrCount[0][i]);
-    return best;
+    if (matrix)
+        return difficulty ? data.ArrayDiffTerrCount[i][0] : data.ArrayDiffTerrCount[0][i];
+    return difficulty ? data.ArrayDifficultyCount[i] : data.ArrayTerrainCount[i];
 }
 
-void setBestRatingTotals(StatisticsData& data)
+// The largest of 1 and the rating totals of indexes 2 to 10, in both directions.
+void setBestRatingTotals(StatisticsData& data, bool matrix)
 {
-    data.CountBestDifficulty = bestRatingTotal(data, true);
-    data.CountBestTerrain = bestRatingTotal(data, false);
+    data.CountBestDifficulty = 1;
+    data.CountBestTerrain = 1;
+    for (size_t i = 2; i <= 10; ++i) {
+        data.CountBestDifficulty = std::max(data.CountBestDifficulty, ratingTotal(data, matrix, true, i));
+        data.CountBestTerrain = std::max(data.CountBestTerrain, ratingTotal(data, matrix, false, i));
+    }
 }
 
 // A rating index as the rating it stands for: "1", "1.5", ... "5".
@@ -301,7 +306,7 @@ void writeRatingTable(PageContext& page, const TableColors& colors, bool images,
     qint64 counted = 0;
     const double scale = 150.0 / double(best);
     for (size_t i = 2; i <= 10; ++i) {
-        const quint32 n = difficulty ? data.ArrayDiffTerrCount[i][0] : data.ArrayDiffTerrCount[0][i];
+        const quint32 n = ratingTotal(data, false, difficulty, i);
         weighted += double(n) * (double(i) / 2.0);
         counted += n;
         BarRow row = BarRow::scaled(ratingText(i), n, data.CountFounds, n == best, scale);
@@ -311,7 +316,7 @@ void writeRatingTable(PageContext& page, const TableColors& colors, bool images,
     }
     page.Statistic_AddLine(footerOpening(colors, 4));
     page.LanguageQuery(difficulty ? QStringLiteral("Sec30Average") : QStringLiteral("Sec30Average2"));
-    // The mean of the finds counted above: those the matrix left out take no part.
+    // The mean of the finds counted above: those left out, or without this rating, take no part.
     const QString average = counted > 0 ? hundredthsText(weighted / double(counted)) : QStringLiteral("-");
     page.Statistic_AddLine(QStringLiteral("<i>") + page.LanguageBuffer() + QStringLiteral("<b>") + average
                            + QStringLiteral("</b></i></td></tr>"));
@@ -337,7 +342,7 @@ QString matrixTotalCell(const TableColors& colors, quint32 total, quint32 best)
 
 void Section07_DiffTerr(PageContext& page)
 {
-    setBestRatingTotals(page.data);
+    setBestRatingTotals(page.data, false);
     const TableColors colors(page);
     const bool images = barsAsImages(page);
     openSideBySide(page);
@@ -351,7 +356,7 @@ void Section07_DiffTerr(PageContext& page)
 void Section08_DiffTerrMatrix(PageContext& page)
 {
     StatisticsData& data = page.data;
-    setBestRatingTotals(data);
+    setBestRatingTotals(data, true);
     const TableColors colors(page);
     const auto& m = data.ArrayDiffTerrCount;
     const bool gradient = page.settings.Settings_Get_Boolean(kMatrixSection, QStringLiteral("ColorGradient"));

@@ -40,7 +40,7 @@ qint64 ratingHeight(double value, double)
     return roundHalfAway(value * 20.0);
 }
 
-// The mean rating of the month's finds in tenths; 0 for a month without finds.
+// The mean rating of the month's rated finds in tenths; 0 for a month without one.
 double meanRating(double sum, quint32 finds)
 {
     return Tools::Round1(finds == 0 ? 0.0 : sum / double(finds));
@@ -64,14 +64,14 @@ const MonthChart kPointsAvg{
 
 const MonthChart kDifficultyAvg{
     "Sec24HeaderDifficulty",
-    [](const CacheLedger::MonthFigures& f) { return meanRating(f.difficulty, f.finds); },
+    [](const CacheLedger::MonthFigures& f) { return meanRating(f.difficulty, f.difficultyFinds); },
     &ratingHeight,
     true,
 };
 
 const MonthChart kTerrainAvg{
     "Sec24HeaderTerrain",
-    [](const CacheLedger::MonthFigures& f) { return meanRating(f.terrain, f.finds); },
+    [](const CacheLedger::MonthFigures& f) { return meanRating(f.terrain, f.terrainFinds); },
     &ratingHeight,
     true,
 };

@@ -1,5 +1,6 @@
 #include "sections/ratingsection.h"
 
+#include "model/cacheledger.h"
 #include "model/statisticsdata.h"
 #include "page/pagecontext.h"
 #include "page/sectionregistry.h"
@@ -30,8 +31,13 @@ std::array<qint64, 5> ratingClassCounts(const StatisticsData& data)
     std::array<qint64, 5> counts{};
     const qsizetype n = std::min({qsizetype(data.CountFounds), data.ArrayFoundDifficulty.size(),
                                   data.ArrayFoundTerrain.size()});
-    for (qsizetype i = 0; i < n; ++i)
-        ++counts[size_t(ratingClass(data.ArrayFoundDifficulty[i], data.ArrayFoundTerrain[i]))];
+    for (qsizetype i = 0; i < n; ++i) {
+        // A class needs both ratings.
+        const quint8 difficulty = data.ArrayFoundDifficulty[i];
+        const quint8 terrain = data.ArrayFoundTerrain[i];
+        if (CacheLedger::isRatingCode(difficulty) && CacheLedger::isRatingCode(terrain))
+            ++counts[size_t(ratingClass(difficulty, terrain))];
+    }
     return counts;
 }
 

@@ -92,11 +92,12 @@ private:
     // A value with two decimals at most.
     static QString hundredths(double v) { return hundredthsText(v); }
 
+    // A run or a closed pause; without one (no pause ended by a caching day yet) there
+    // are no dates to name, and the row holds "-".
     void phaseRow(const char* row, const QString& captionKey, quint32 days, const QDate& start)
     {
-        if (!on(row))
+        if (!openFindRow(row, captionKey, days > 0))
             return;
-        Section15_LeftColumn(m_page, captionKey);
         template_(QStringLiteral("Sec70PhaseR"),
                   {{QStringLiteral("DAYS"), countText(days)},
                    {QStringLiteral("START"), date(start)},
@@ -207,7 +208,7 @@ private:
         }
     }
 
-    // Opens a row that names a find; without a qualifying find it holds "-" alone.
+    // Opens a row that names a find or a phase; without one it holds "-" alone.
     // True when the row still waits for its value.
     bool openFindRow(const char* row, const QString& captionKey, bool any)
     {

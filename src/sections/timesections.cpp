@@ -46,26 +46,14 @@ void writeCachingDaysLabel(PageContext& page, const QString& key, bool asGraph)
                            + page.LanguageBuffer() + QStringLiteral("</td>"));
 }
 
-// Days from the first find to today: within one year the plain difference of the
-// days of the year; across years every full year between counts 365 days.
-double spanToToday(const QDate& first, const QDate& today)
-{
-    if (first.year() == today.year())
-        return double(today.dayOfYear() - first.dayOfYear());
-    return 365.0 * double(today.year() - first.year() - 1) + double(366 - first.dayOfYear())
-        + double(today.dayOfYear());
-}
-
-// The days of one year that its averages divide by.
+// The days of one year that its averages divide by: the days of that year after the
+// first find up to today, so that the years add up to the page's day count
+// (`CountDaysTotal`), leap days included.
 double spanOfYear(int year, const QDate& first, const QDate& today)
 {
-    if (first.year() == today.year())
-        return double(today.dayOfYear() - first.dayOfYear());
-    if (year == first.year())
-        return double(366 - first.dayOfYear());
-    if (year != today.year())
-        return 365.0;
-    return double(today.dayOfYear());
+    const QDate from = std::max(first, QDate(year - 1, 12, 31));
+    const QDate to = std::min(today, QDate(year, 12, 31));
+    return double(std::max<qint64>(from.daysTo(to), 0));
 }
 
 constexpr double kWeeksPerMonth = 4.3452381;
@@ -88,7 +76,8 @@ void Section02_FoundsYear(PageContext& page)
     if (qint64(firstYear) - kFirstCalendarYear < start)
         start = last - 19;
 
-    const double span = spanToToday(data.DateFirstFound, data.DateToday);
+    // The page's one day count, the real days from the first find to today.
+    const double span = double(data.CountDaysTotal);
     const double weeks = span / 7.0;
     const double months = weeks / kWeeksPerMonth;
     const double years = months / 12.0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -314,14 +315,22 @@ TEST(AnalysisMatrix, CellsTotalsAndBest)
     }
     EXPECT_EQ(rows, 3u);
     EXPECT_EQ(columns, 3u);
+    // With every rating readable, the single distributions are the totals.
+    for (size_t k = 0; k <= 10; ++k) {
+        EXPECT_EQ(data.ArrayDifficultyCount[k], m[k][0]) << k;
+        EXPECT_EQ(data.ArrayTerrainCount[k], m[0][k]) << k;
+    }
 
-    // A find with difficulty code 0 lands among the totals.
+    // A find with difficulty code 0 (unreadable) has no cell and counts for its terrain alone.
     StatisticsData zero;
     addFind(zero, {.date = "2015-01-01", .difficulty = 0, .terrain = 4});
     Calc_DiffTerrMatrix(zero, settings);
-    EXPECT_EQ(zero.ArrayDiffTerrCount[0][4], 2u);
-    EXPECT_EQ(zero.ArrayDiffTerrCount[0][0], 1u);
-    EXPECT_EQ(zero.CountBestDiffTerrMatrix, 2u);
+    for (const auto& row : zero.ArrayDiffTerrCount)
+        for (quint32 cell : row)
+            EXPECT_EQ(cell, 0u);
+    EXPECT_EQ(zero.CountBestDiffTerrMatrix, 0u);
+    EXPECT_EQ(zero.ArrayTerrainCount[4], 1u);
+    EXPECT_EQ(std::accumulate(zero.ArrayDifficultyCount.begin(), zero.ArrayDifficultyCount.end(), 0u), 0u);
 
     // Nothing counted: every cell 0.
     data.CountFounds = 0;

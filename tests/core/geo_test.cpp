@@ -86,13 +86,54 @@ TEST(GeoDegrees, DecimalToDegreeText)
         {-0.5, true, false, u"S 0\u00b0 30.000"},
         {5.0125, true, false, u"N 5\u00b0 00.750"},
         {89.999999, true, false, u"N 89\u00b0 59.999"},
-        {8.1, true, false, u"N 8\u00b0 05.999"},
         {13.5, false, true, u"E 13&deg; 30.000"},
+        // Whole thousandths of a minute a few units in the last place below their value
+        // show that thousandth; 8.1 x 60 alone would truncate to 05.999.
+        {8.1, true, false, u"N 8\u00b0 06.000"},
+        {48.0 + 8.5 / 60.0, true, false, u"N 48\u00b0 08.500"},
+        {11.575, false, true, u"E 11&deg; 34.500"},
+        {-11.575, false, false, u"W 11\u00b0 34.500"},
+        {std::nextafter(49.0, 0.0), true, false, u"N 49\u00b0 00.000"},
+        // Further below, the truncation stands.
+        {48.0 + 8.5 / 60.0 - 1e-9, true, false, u"N 48\u00b0 08.499"},
+        {52.508333, true, false, u"N 52\u00b0 30.499"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Tools::Conv_DecToDegString(c.value, c.latitude, c.page).toStdString(),
                   QString::fromUtf16(c.text).toStdString())
             << c.value;
+}
+
+// Every minute text typed into a coordinate field comes back unchanged, and a value a
+// billionth of a degree below it shows the thousandth before.
+TEST(GeoDegrees, TypedMinutesComeBackAsTyped)
+{
+    const struct {
+        int degrees;
+        bool latitude;
+    } cases[] = {{0, true}, {8, true}, {48, true}, {89, true}, {11, false}, {179, false}};
+    QStringList wrong;
+    for (const auto& c : cases) {
+        const QString prefix = (c.latitude ? QStringLiteral("N ") : QStringLiteral("E ")) + QString::number(c.degrees)
+            + QStringLiteral("\u00b0 ");
+        QString before;
+        for (int m = 0; m < 60000; ++m) {
+            const QString typed = prefix + QStringLiteral("%1.%2").arg(m / 1000, 2, 10, QLatin1Char('0'))
+                                               .arg(m % 1000, 3, 10, QLatin1Char('0'));
+            double value = 0.0;
+            if (!Tools::Check_Position(typed, c.latitude, value)) {
+                wrong << typed + QStringLiteral(" refused");
+                continue;
+            }
+            if (Tools::Conv_DecToDegString(value, c.latitude, false) != typed)
+                wrong << typed + QStringLiteral(" shows ") + Tools::Conv_DecToDegString(value, c.latitude, false);
+            if (m > 0 && Tools::Conv_DecToDegString(value - 1e-9, c.latitude, false) != before)
+                wrong << typed + QStringLiteral(" less 1e-9 shows ")
+                        + Tools::Conv_DecToDegString(value - 1e-9, c.latitude, false);
+            before = typed;
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong, first: " << wrong.mid(0, 5).join(u"; ").toStdString();
 }
 
 TEST(GeoPosition, CheckPosition)

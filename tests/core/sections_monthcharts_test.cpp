@@ -89,6 +89,7 @@ TEST(SectionMonthCharts, MonthFiguresMatchThePerMonthQueries)
     SectionFixture f;
     addChartFinds(f);
     f.add({.date = QStringLiteral("bad-date")});
+    f.add({.date = QStringLiteral("2026-03-08"), .difficulty = 0}); // unreadable: no part in the mean difficulty
     const QVector<CacheLedger::MonthFigures> figures = CacheLedger::Get_MonthFigures(f.data, 2023, 48);
     ASSERT_EQ(figures.size(), 48);
     for (int k = 0; k < 48; ++k) {
@@ -98,8 +99,9 @@ TEST(SectionMonthCharts, MonthFiguresMatchThePerMonthQueries)
         EXPECT_DOUBLE_EQ(m.points, CacheLedger::Get_clPoints_YearMonth(f.data, year, month)) << year << "-" << month;
         EXPECT_EQ(m.finds, CacheLedger::Get_Count_Finds_YearMonth(f.data, year, month));
         if (m.finds > 0) {
-            EXPECT_DOUBLE_EQ(m.difficulty / m.finds, CacheLedger::Get_DifficultyAvg_YearMonth(f.data, year, month));
-            EXPECT_DOUBLE_EQ(m.terrain / m.finds, CacheLedger::Get_TerrainAvg_YearMonth(f.data, year, month));
+            EXPECT_DOUBLE_EQ(m.difficulty / m.difficultyFinds,
+                             CacheLedger::Get_DifficultyAvg_YearMonth(f.data, year, month));
+            EXPECT_DOUBLE_EQ(m.terrain / m.terrainFinds, CacheLedger::Get_TerrainAvg_YearMonth(f.data, year, month));
         }
     }
 }

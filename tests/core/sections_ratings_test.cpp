@@ -1,6 +1,8 @@
 // Sections 7 (difficulty and terrain tables) and 8 (difficulty/terrain matrix).
 
 #include "sections/distributionsections.h"
+#include "sections/monthcharts.h"
+#include "sections/ratingsection.h"
 #include "sections_testing.h"
 
 using namespace Sections;
@@ -150,4 +152,57 @@ TEST(SectionMatrix, EmptyMatrixIsComplete)
     EXPECT_FALSE(html.contains(QStringLiteral("background: #") + f.page.Get_Color(u"B_BarSecond")));
     EXPECT_TRUE(html.contains(QStringLiteral("found <b>0</b> out of <b>81</b> possible D/T combinations (<b>0.00%</b>)")));
     EXPECT_TRUE(html.contains(QStringLiteral("Note: <b>1</b> virtual cache is not included")));
+}
+
+// Mend: a find whose difficulty or terrain could not be read (stored as 0: no number,
+// or outside 1 to 5, such as a terrain of 6) counts once, in the table of the rating
+// it has, and in nothing that needs the other one: the matrix, the rating classes of
+// section 21 and the averages. Beside it one find of difficulty and terrain 2.
+TEST(SectionDiffTerr, FindWithoutAReadableRatingCountsOnce)
+{
+    const struct {
+        quint8 difficulty, terrain; // of the second find, rating x 2
+        QStringList tables;         // section 7: rating:count:share of each row with finds
+        const char* averages;       // section 7: difficulty and terrain
+    } cases[] = {
+        {0, 4, {"2:1:50.0", "2:2:100"}, "2 2"},
+        {4, 0, {"2:2:100", "2:1:50.0"}, "2 2"},
+        {0, 0, {"2:1:50.0", "2:1:50.0"}, "2 2"},
+    };
+    const QRegularExpression row(QStringLiteral(">([^<>]+)</td>\\r\\n<td style='background: #d0d0e0; color: #000000;[^']*'>"
+                                                "(\\d+)</td>\\r\\n<td style='background: #d0d0e0; color: #000000;[^']*'>([\\d.]+)</td>"));
+    const auto rowsWithFinds = [&row](const QString& html) {
+        QStringList rows;
+        for (const auto& m : row.globalMatch(html))
+            if (m.captured(2) != u"0")
+                rows << m.captured(1).trimmed() + u':' + m.captured(2) + u':' + m.captured(3);
+        return rows;
+    };
+    for (const auto& c : cases) {
+        SectionFixture f;
+        f.add({.date = QStringLiteral("2024-01-02"), .difficulty = 4, .terrain = 4});
+        f.add({.date = QStringLiteral("2024-01-03"), .difficulty = c.difficulty, .terrain = c.terrain});
+        f.analyse(QDate(2024, 2, 1));
+        const std::string trace = std::to_string(c.difficulty) + "/" + std::to_string(c.terrain);
+
+        const QString tables = f.write(&Section07_DiffTerr);
+        EXPECT_EQ(rowsWithFinds(tables), c.tables) << trace;
+        EXPECT_EQ(capturesOf(tables, QStringLiteral("<i>Average \\w+: <b>([\\d.-]+)</b>")).join(u' '),
+                  QLatin1String(c.averages)) << trace;
+
+        // The matrix holds the first find alone: one cell, its row and column, the total.
+        const QString matrix = f.write(&Section08_DiffTerrMatrix);
+        EXPECT_EQ(capturesOf(matrix, QStringLiteral("<i>(\\d+)</i></td>")),
+                  QStringList({"0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0"}))
+            << trace;
+        EXPECT_TRUE(matrix.contains(QStringLiteral("font-weight: bold;' align='center'>1</td></tr>"))) << trace;
+        EXPECT_TRUE(matrix.contains(QStringLiteral("has found <b>1</b> out of <b>81</b>"))) << trace;
+
+        // Section 21: the first find alone, "Normal", one of two finds.
+        EXPECT_EQ(rowsWithFinds(f.write(&Section21_CacheRatingDT)), QStringList({"Normal:1:50.0"})) << trace;
+
+        // Section 24: January's mean difficulty and terrain are those of the first find.
+        for (auto chart : {&Section24_DifficultyAvg, &Section24_TerrainAvg})
+            EXPECT_EQ(capturesOf(f.write(chart), QStringLiteral("<div title='([^']*)'")), QStringList({"2"})) << trace;
+    }
 }

@@ -150,6 +150,68 @@ TEST(SectionText, RowsWithoutAQualifyingFindShowNoValue)
     EXPECT_EQ(rowValue(html, QStringLiteral("Most countries within a day:")), QStringLiteral("<b>0</b>"));
 }
 
+// Mend: without a pause that a caching day has ended, the longest pause shows "-"
+// rather than 0 days ending the day before they start; the same for a run when no
+// caching day lies up to the file date.
+TEST(SectionText, PhaseRowsWithoutAPhaseShowNoValue)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        QDate fileDate;
+        const char* run;
+        const char* pause;
+        const char* current;
+    } cases[] = {
+        // Both on one day, then a pause still open at the file date.
+        {"2024-03-01", "2024-03-01", QDate(2024, 3, 5), "<b>1</b> days from <b>01. Mar. 2024</b> to <b>01. Mar. 2024</b>",
+         "-", "Pause phase: <b>4</b> days from <b>02. Mar. 2024</b> to <b>05. Mar. 2024</b>"},
+        // Two days in a row up to the file date.
+        {"2024-03-01", "2024-03-02", QDate(2024, 3, 2), "<b>2</b> days from <b>01. Mar. 2024</b> to <b>02. Mar. 2024</b>",
+         "-", "Find phase: <b>2</b> days from <b>01. Mar. 2024</b> to <b>02. Mar. 2024</b>"},
+        // A pause that the second find closes is named as before.
+        {"2024-03-01", "2024-03-04", QDate(2024, 3, 4), "<b>1</b> days from <b>01. Mar. 2024</b> to <b>01. Mar. 2024</b>",
+         "<b>2</b> days from <b>02. Mar. 2024</b> to <b>03. Mar. 2024</b>",
+         "Find phase: <b>1</b> days from <b>04. Mar. 2024</b> to <b>04. Mar. 2024</b>"},
+        // Both finds after the file date: no caching day, neither run nor pause.
+        {"2024-03-06", "2024-03-07", QDate(2024, 3, 5), "-", "-", nullptr},
+    };
+    for (const auto& c : cases) {
+        SectionFixture f;
+        f.add({.date = QLatin1String(c.first)});
+        f.add({.date = QLatin1String(c.second)});
+        f.analyse(c.fileDate);
+        const QString html = f.write(&Section15_TextStatistic);
+        EXPECT_EQ(rowValue(html, QStringLiteral("Longest phase with a find:")).toStdString(), c.run) << c.second;
+        EXPECT_EQ(rowValue(html, QStringLiteral("Longest phase without a find:")).toStdString(), c.pause) << c.second;
+        if (c.current) {
+            EXPECT_EQ(rowValue(html, QStringLiteral("Current phase:")).toStdString(), c.current) << c.second;
+        }
+    }
+}
+
+// Mend: positions that are whole thousandths of a minute (a coordinate typed as
+// "N 48° 08.500", a file's 11.575) show those thousandths, not the one below.
+TEST(SectionText, PositionsOnWholeThousandthsOfAMinute)
+{
+    SectionFixture f;
+    f.add({.date = QStringLiteral("2024-03-01"), .latitude = 48.0 + 8.5 / 60.0, .longitude = 11.575});
+    f.add({.date = QStringLiteral("2024-03-02"), .latitude = -8.1, .longitude = -0.6});
+    f.analyse(QDate(2024, 3, 10));
+    const QString html = f.write(&Section15_TextStatistic);
+    const struct {
+        const char* caption;
+        const char* position;
+    } rows[] = {
+        {"Northernmost find:", "N 48&deg; 08.500"}, {"Southernmost find:", "S 8&deg; 06.000"},
+        {"Westernmost find:", "W 0&deg; 36.000"},   {"Easternmost find:", "E 11&deg; 34.500"},
+    };
+    for (const auto& r : rows)
+        EXPECT_TRUE(rowValue(html, QLatin1String(r.caption))
+                        .startsWith(QStringLiteral("<b> ") + QLatin1String(r.position) + QStringLiteral("</b>, Cache ")))
+            << rowValue(html, QLatin1String(r.caption)).toStdString();
+}
+
 // Mend: a first find made today divides the finds per day by one day, not by none.
 TEST(SectionText, FirstFindTodayDividesByOneDay)
 {

@@ -1,6 +1,7 @@
 // Sections 2 (finds by year), 3 (finds by month) and 4 (milestones).
 
 #include "sections/milestones.h"
+#include "sections/textstatistics.h"
 #include "sections/timesections.h"
 #include "sections_testing.h"
 
@@ -107,19 +108,20 @@ TEST(SectionFoundsYear, AveragesOverTheWholeSpan)
 {
     const struct {
         QDate first, last, today;
+        quint32 daysTotal;
         quint32 finds, days;
         QStringList values;
     } cases[] = {
-        // Day 100 of 2015 to day 20 of 2017: 651 days.
-        {QDate(2015, 4, 10), QDate(2016, 12, 1), QDate(2017, 1, 20), 1000, 300,
+        // 10 April 2015 to 20 January 2017: 651 days.
+        {QDate(2015, 4, 10), QDate(2016, 12, 1), QDate(2017, 1, 20), 651, 1000, 300,
          {QStringLiteral("1000"), QStringLiteral("300"), QStringLiteral("3.3"), QStringLiteral("1.5"),
           QStringLiteral("10.8"), QStringLiteral("46.7"), QStringLiteral("560.7")}},
         // One find a week ago.
-        {QDate(2024, 3, 1), QDate(2024, 3, 1), QDate(2024, 3, 8), 1, 1,
+        {QDate(2024, 3, 1), QDate(2024, 3, 1), QDate(2024, 3, 8), 7, 1, 1,
          {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0.1"), QStringLiteral("1"),
           QStringLiteral("4.3"), QStringLiteral("52.1")}},
         // The first find made today: no span to average over.
-        {QDate(2024, 3, 8), QDate(2024, 3, 8), QDate(2024, 3, 8), 4, 1,
+        {QDate(2024, 3, 8), QDate(2024, 3, 8), QDate(2024, 3, 8), 0, 4, 1,
          {QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("-"), QStringLiteral("-"),
           QStringLiteral("-"), QStringLiteral("-")}},
     };
@@ -128,11 +130,59 @@ TEST(SectionFoundsYear, AveragesOverTheWholeSpan)
         f.data.DateFirstFound = c.first;
         f.data.DateLastFound = c.last;
         f.data.DateToday = c.today;
+        f.data.CountDaysTotal = c.daysTotal;
         const int year = c.last.year() - kFirstCalendarYear;
         f.data.CountFoundsYear(year) = c.finds;
         f.data.CountDaysYear(year) = c.days;
         f.data.MaxFoundsYear = c.finds;
         EXPECT_EQ(panelValues(f.write(&Section02_FoundsYear)), c.values) << c.first.toString().toStdString();
+    }
+}
+
+// Mend: sections 2, 3 and 15 divide by one day count, the real days from the first
+// find to today, leap days included; the years of section 3 share it out, each
+// counting its days after the first find up to today.
+TEST(SectionFoundsYear, OneRealDayCountInSectionsTwoThreeAndFifteen)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        QDate today;
+        const char* total;    // section 15, row 1
+        const char* average;  // section 15, row 2
+        QStringList year;     // section 2's panel
+        QStringList months;   // section 3's panels, the newest year first
+    } cases[] = {
+        // 30 December 2023 to 1 March 2024 over 29 February: 62 days, 1 of them in 2023
+        // and 61 in 2024. The count without the leap day but with both ends gave 63 for
+        // section 2 (11.6 per year) and 2 days for 2023 (0.5, 3.5 and 15.2).
+        {"2023-12-30", "2024-02-29", QDate(2024, 3, 1),
+         "<b>2</b> found on <b>2</b> caching days with <b>62</b> days total (3.23% caching days).",
+         "<b>1</b> finds per caching day, <b>0.03</b> per day, <b>0.23</b> per week and <b>0.98</b> per month.",
+         {"2", "2", "1", "0", "0.2", "1", "11.8"},
+         {"1", "1", "1", "0", "0.1", "0.5", "1", "1", "1", "1", "7", "30.4"}},
+        // Within one year the plain difference: 1 to 8 March, 7 days.
+        {"2023-03-01", "2023-03-05", QDate(2023, 3, 8),
+         "<b>2</b> found on <b>2</b> caching days with <b>7</b> days total (28.6% caching days).",
+         "<b>1</b> finds per caching day, <b>0.29</b> per day, <b>2</b> per week and <b>8.69</b> per month.",
+         {"2", "2", "1", "0.3", "2", "8.7", "104.3"},
+         {"2", "2", "1", "0.3", "2", "8.7"}},
+    };
+    for (const auto& c : cases) {
+        SectionFixture f;
+        f.add({.date = QLatin1String(c.first)});
+        f.add({.date = QLatin1String(c.second)});
+        f.analyse(c.today);
+        const QString text = f.write(&Section15_TextStatistic);
+        const auto row = [&text](const char* caption) {
+            const qsizetype at = text.indexOf(QLatin1String(caption));
+            const qsizetype start = text.indexOf(QStringLiteral("'>&nbsp;\r\n"), at) + 10;
+            return text.mid(start, text.indexOf(QStringLiteral("</td></tr>"), start) - start).toStdString();
+        };
+        EXPECT_EQ(row("Count of all caches found:"), c.total) << c.first;
+        EXPECT_EQ(row("Average overall:"), c.average) << c.first;
+        EXPECT_EQ(panelValues(f.write(&Section02_FoundsYear)), c.year) << c.first;
+        EXPECT_EQ(panelValues(f.write(&Section03_FoundsMonth)), c.months) << c.first;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "windows/colors/colorcanvas.h"
 #include "windows/colors/wndcolors.h"
+#include "windows/wndsettings.h"
 
 #include "app/core/dialogtexts.h"
 #include "shell_harness.h"
@@ -13,7 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QTest>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -22,6 +29,8 @@
 #include <memory>
 
 namespace {
+
+const QString kFinds = QStringLiteral(CACHELEDGER_FIXTURES "/gpx/myfinds_10.gpx");
 
 struct ColorPick {
     QString prompt;
@@ -87,6 +96,8 @@ TEST(ColorEditor, OpensOnTheActiveProfileWithItsBarTypeAndDeleteOnlyForUserProfi
     for (int active : {0, 1, 2, 3}) {
         Editor e(active);
         e.s.app.SpecialColorProfile[active][10][0] = u"1"_qs;
+        e.s.settings.Settings_Set_Boolean(0, u"OwnDomainEnabled"_qs, true);
+        e.s.settings.Settings_Set_String(0, u"OwnDomainPrefix"_qs, u"http://example.com/img/"_qs);
         WndColors& w = e.open();
         EXPECT_EQ(w.windowTitle(), u"Color profile settings"_qs);
         EXPECT_EQ(w.size(), QSize(400, 571));
@@ -95,7 +106,7 @@ TEST(ColorEditor, OpensOnTheActiveProfileWithItsBarTypeAndDeleteOnlyForUserProfi
         EXPECT_EQ(w.profileIndex(), active);
         EXPECT_EQ(w.BtnDelete()->isEnabled(), active >= 2) << active;
         EXPECT_FALSE(w.BtnNew()->isEnabled());
-        // Shown, not stored: no own image domain, and still no warning and no change.
+        // Graphical bars with a usable image domain: shown as stored, without a warning.
         EXPECT_EQ(w.PumBarType()->currentIndex(), 1);
         EXPECT_EQ(e.cell(active, 10, 0), u"1"_qs);
         EXPECT_TRUE(e.prompt.messages.isEmpty());
@@ -115,7 +126,7 @@ TEST(ColorEditor, ChoosingAProfileChangesNeitherTheActiveOneNorTheSetting)
     EXPECT_EQ(e.profilesChanged, 0);
 }
 
-TEST(ColorEditor, BarTypeIsCheckedOnlyWhenTheUserChoosesIt)
+TEST(ColorEditor, ChosenBarTypeIsCheckedAgainstTheImageDomain)
 {
     const struct {
         const char* enabled;
@@ -138,6 +149,122 @@ TEST(ColorEditor, BarTypeIsCheckedOnlyWhenTheUserChoosesIt)
         EXPECT_EQ(e.cell(2, 10, 0), u"0"_qs);
         for (int p : {0, 1, 3})
             EXPECT_EQ(e.cell(p, 10, 0), u"0"_qs) << "only the profile being edited";
+    }
+}
+
+namespace {
+
+// A left click at a point of a widget, as the window system delivers it.
+void clickAt(QWidget* widget, QPoint pos)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// The time a hand takes between two clicks: a release at once after the click that
+// opened a drop-down list would count as that click's.
+void waitAMoment()
+{
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+}
+
+// Opens a pop-up menu with a click and clicks one of the rows of the list that drops down.
+void chooseRow(QComboBox* menu, int row)
+{
+    clickAt(menu, menu->rect().center());
+    waitAMoment();
+    QAbstractItemView* list = menu->view();
+    ASSERT_TRUE(list->isVisible()) << "the list drops down";
+    const QRect rect = list->visualRect(menu->model()->index(row, 0));
+    ASSERT_TRUE(list->viewport()->rect().contains(rect.center())) << row;
+    clickAt(list->viewport(), rect.center());
+    EXPECT_FALSE(list->isVisible()) << "the list closes on the choice";
+}
+
+} // namespace
+
+// Mend: graphical bars of a profile that the editor shows while the own image domain
+// is not usable (the user switched it off, or left only blanks, in the program
+// settings after choosing those bars) warn once per profile shown, on opening and on
+// choosing, fall back to plain bars and store "0", so that the next page draws blocks
+// instead of images that cannot load. With the domain usable they stay.
+TEST(ColorEditor, ProfileShownWithGraphicalBarsNeedsAUsableImageDomain)
+{
+    enum class Change { SwitchOff, Blanks, None };
+    for (Change change : {Change::SwitchOff, Change::Blanks, Change::None}) {
+        SCOPED_TRACE(int(change));
+        const bool usable = change == Change::None;
+        Shell shell;
+        QFile ini(shell.iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("Version: Cacheledger02\r\n[SECTION:00]\r\nUpdateCheck: NO\r\nColorProfile: Night\r\n"
+                  "OwnDomainEnabled: YES\r\nOwnDomainPrefix: http://example.com/img/\r\n"
+                  "[SPECIALCOLOR:Night]\r\nBarDefault_TYPE: 1\r\n[SPECIALCOLOR:Day]\r\nBarDefault_TYPE: 1\r\n");
+        ini.close();
+        Application& app = *shell.app;
+        app.Event_Open();
+        AppState& state = app.state();
+        ASSERT_EQ(state.SpecialColorProfileSelected, 2);
+        ASSERT_EQ(state.SpecialColorProfile[2][10][0], u"1"_qs);
+        ASSERT_EQ(state.SpecialColorProfile[3][10][0], u"1"_qs);
+
+        // The program settings, "Advanced" tab.
+        ASSERT_TRUE(app.menu()->choose(QStringLiteral("MnuPrefs")));
+        WndSettings* prefs = app.settingsWindow();
+        ASSERT_NE(prefs, nullptr);
+        QTabBar* tabs = prefs->TabPanel1()->tabBar();
+        clickAt(tabs, tabs->tabRect(1).center());
+        ASSERT_TRUE(prefs->Chk_00_OwnDomain()->isVisible());
+        if (change == Change::SwitchOff)
+            clickAt(prefs->Chk_00_OwnDomain(), prefs->Chk_00_OwnDomain()->rect().center());
+        if (change == Change::Blanks) {
+            QLineEdit* field = prefs->EdfOwnDomain();
+            // Offscreen no window manager activates the window that the user clicks into.
+            prefs->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(prefs));
+            clickAt(field, field->rect().center());
+            ASSERT_TRUE(field->hasFocus());
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QStringLiteral("   "));
+            ASSERT_EQ(field->text(), QStringLiteral("   "));
+        }
+        clickAt(prefs->BtnClose(), prefs->BtnClose()->rect().center());
+        ASSERT_EQ(app.settingsWindow(), nullptr);
+
+        const QString warning = WndColorsTexts::LocWarnOwnDomainNeeded();
+        const QString flag = usable ? u"1"_qs : u"0"_qs;
+        auto* button = app.mainWindow()->control<QPushButton>("BtnEditColorProfile");
+        ASSERT_TRUE(button && button->isVisible());
+        clickAt(button, button->rect().center());
+        WndColors* editor = app.colorsWindow();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        EXPECT_EQ(editor->profileIndex(), 2);
+        EXPECT_EQ(editor->PumBarType()->currentIndex(), usable ? 1 : 0);
+        EXPECT_EQ(state.SpecialColorProfile[2][10][0], flag);
+        EXPECT_EQ(shell.prompt.messages.count(warning), usable ? 0 : 1) << "one warning on opening";
+
+        chooseRow(editor->PumColorProfile(), 3); // "Day"
+        EXPECT_EQ(editor->profileIndex(), 3);
+        EXPECT_EQ(editor->PumBarType()->currentIndex(), usable ? 1 : 0);
+        EXPECT_EQ(state.SpecialColorProfile[3][10][0], flag);
+        EXPECT_EQ(shell.prompt.messages.count(warning), usable ? 0 : 2) << "one more on choosing";
+
+        chooseRow(editor->PumColorProfile(), 1); // "Default_02", plain bars
+        EXPECT_EQ(editor->profileIndex(), 1);
+        EXPECT_EQ(editor->PumBarType()->currentIndex(), 0);
+        EXPECT_EQ(shell.prompt.messages.count(warning), usable ? 0 : 2) << "plain bars need no domain";
+        for (int p : {0, 1})
+            EXPECT_EQ(state.SpecialColorProfile[p][10][0], u"0"_qs);
+        EXPECT_EQ(shell.prompt.messages.size(), shell.prompt.messages.count(warning));
+
+        // The next page of the active profile draws its bars as its flag now says.
+        shell.prompt.files = {kFinds};
+        ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuImportGPX")));
+        ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuGenerateStats")));
+        const QString page = state.StatisticBuffer;
+        EXPECT_EQ(page.contains(QStringLiteral("bars/h_15.php?c=")), usable);
+        EXPECT_EQ(page.contains(QStringLiteral("; width:150px;'>&nbsp;</div>")), !usable) << "block bars";
+        editor->close();
     }
 }
 

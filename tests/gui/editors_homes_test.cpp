@@ -141,6 +141,11 @@ TEST(HomeEditor, AddAppendsAndChangeKeepsTheStoredPrecision)
     t.button("BtnHomeAdd")->click();
     EXPECT_EQ(t.app().HomeLatitude[0], 10.25);
     EXPECT_EQ(list->cellText(0, 1), u"N 10\u00b0 15.000"_qs);
+    // Typed minutes come back as typed, not a thousandth lower.
+    t.field("EdfHomeLat")->setText(u"N 48\u00b0 08.500"_qs);
+    t.field("EdfHomeLon")->setText(u"E 11\u00b0 34.500"_qs);
+    t.button("BtnHomeAdd")->click();
+    EXPECT_EQ(rowTexts(list, 0).mid(1, 2), QStringList({u"N 48\u00b0 08.500"_qs, u"E 11\u00b0 34.500"_qs}));
 }
 
 TEST(HomeEditor, DeleteTheMiddleAndTheLastHome)

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -271,6 +273,51 @@ TEST(Road, ExportMenuWritesTheFindsAsCsv)
     shell.prompt.saveFiles = {shell.path("missing/folder/finds.csv")};
     ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuFileAppExportCSV")));
     EXPECT_EQ(shell.prompt.messages.size(), 1);
+}
+
+// Mend: a hand-edited unit in the settings file is read ignoring letter case, in the
+// window as on the page, and written back in its own spelling: the unit never flips.
+TEST(Road, DistanceUnitOfAnyLetterCaseIsKeptAndStoredCanonically)
+{
+    const struct {
+        const char* stored;
+        bool kilometres;
+    } cases[] = {{"kilometres", true}, {"Kilometres", true}, {"KILOMETRES", true},
+                 {"miles", false},      {"Miles", false},      {"furlongs", false}};
+    QString pages[2]; // the page of the canonical spelling: miles, kilometres
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Shell shell;
+        writeFile(shell.path("CacheLedger.ini"),
+                  QByteArray("Version: Cacheledger02\r\n[SECTION:00]\r\nUpdateCheck: NO\r\nDistanceUnit: ") + c.stored
+                      + "\r\n");
+        Application& app = *shell.app;
+        bool shownKilometres = false;
+        QString page;
+        QTimer::singleShot(0, &app, [&] {
+            shownKilometres = app.mainWindow()->control<QRadioButton>("Rbt_00_DistanceUnit", 0)->isChecked();
+            shell.prompt.files = {kFinds};
+            app.menu()->choose(QStringLiteral("AppMnuImportGPX"));
+            app.menu()->choose(QStringLiteral("AppMnuGenerateStats"));
+            page = app.state().StatisticBuffer;
+            app.mainWindow()->close();
+        });
+        QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
+        EXPECT_EQ(app.run(), ExitCode::Normal);
+        // The footer's time taken differs from run to run.
+        page.replace(QRegularExpression(QStringLiteral(" in \\d+\\.\\d seconds with ")), QStringLiteral(" in - seconds with "));
+        EXPECT_TRUE(page.contains(QStringLiteral(" in - seconds with ")));
+        EXPECT_EQ(shownKilometres, c.kilometres);
+        EXPECT_TRUE(fileBytes(shell.iniPath())
+                        .contains(c.kilometres ? "\r\nDistanceUnit: kilometres\r\n" : "\r\nDistanceUnit: miles\r\n"));
+        ASSERT_FALSE(page.isEmpty());
+        EXPECT_TRUE(page.contains(c.kilometres ? QStringLiteral("</b> km</td></tr>") : QStringLiteral("</b> miles</td></tr>")));
+        QString& canonical = pages[c.kilometres ? 1 : 0];
+        if (canonical.isEmpty())
+            canonical = page;
+        EXPECT_EQ(page, canonical) << "the same page as the unit's own spelling";
+    }
+    EXPECT_NE(pages[0], pages[1]);
 }
 
 // The settings a user chose show on the page of an unattended run: the colour

@@ -270,13 +270,17 @@ void WndColors::PumColorProfile_Change()
 
 void WndColors::showBarType()
 {
-    // Showing a profile stores nothing: only the user's own choice of a bar type is
-    // checked against the image domain and written.
     const ColorPalette* palette = editedPalette();
     if (!palette)
         return;
-    const QSignalBlocker quiet(m_pumBarType);
-    m_pumBarType->setCurrentIndex(ColorProfiles::barTypeRow((*palette)[10][0]));
+    {
+        const QSignalBlocker quiet(m_pumBarType);
+        m_pumBarType->setCurrentIndex(ColorProfiles::barTypeRow((*palette)[10][0]));
+    }
+    // Graphical bars shown without a usable image domain would leave the page asking
+    // for bar images that cannot load: the same refusal as the user's own choice.
+    if (m_pumBarType->currentIndex() == 1 && !Page::OwnDomainUsable(m_settings))
+        refuseGraphicalBars();
 }
 
 void WndColors::PumBarType_Change()
@@ -284,17 +288,21 @@ void WndColors::PumBarType_Change()
     const int p = profileIndex();
     if (!editedPalette())
         return;
-    QString& flag = m_app.SpecialColorProfile[p][10][0];
-    if (m_pumBarType->currentIndex() == 1) {
-        if (Page::OwnDomainUsable(m_settings)) {
-            flag = QStringLiteral("1");
-            return;
-        }
-        m_prompt.message(WndColorsTexts::LocWarnOwnDomainNeeded());
+    if (m_pumBarType->currentIndex() == 1 && !Page::OwnDomainUsable(m_settings)) {
+        refuseGraphicalBars();
+        return;
+    }
+    m_app.SpecialColorProfile[p][10][0] = m_pumBarType->currentIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void WndColors::refuseGraphicalBars()
+{
+    m_prompt.message(WndColorsTexts::LocWarnOwnDomainNeeded());
+    {
         const QSignalBlocker quiet(m_pumBarType);
         m_pumBarType->setCurrentIndex(0);
     }
-    flag = QStringLiteral("0");
+    m_app.SpecialColorProfile[profileIndex()][10][0] = QStringLiteral("0");
 }
 
 void WndColors::EdfColorProfile_TextChange()

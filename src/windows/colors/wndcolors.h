@@ -64,7 +64,11 @@ private:
 
     void fillProfileList();
     void refreshActiveProfile();
+    // Sets the bar-type row from the chosen profile; graphical bars without a usable
+    // own image domain are refused there and then.
     void showBarType();
+    // Warns, returns the bar type to plain bars and stores "0" for the chosen profile.
+    void refuseGraphicalBars();
     const ColorPalette* editedPalette() const;
 
     void Swatch_MouseDown(ColorCanvas* swatch);

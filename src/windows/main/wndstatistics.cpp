@@ -21,6 +21,7 @@
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
+#include "model/tools.h"
 #include "page/colors.h"
 #include "page/sectionregistry.h"
 #include "sections/attributesection.h"
@@ -463,7 +464,9 @@ void WndStatistics::Rbt_00_Align_Action(QRadioButton* member)
 
 void WndStatistics::Rbt_00_DistanceUnit_Open(QRadioButton* member)
 {
-    const bool kilometres = m_settings.Settings_Get_String(0, key("DistanceUnit")) == QLatin1String("kilometres");
+    // The page's own reading of the unit, letter case ignored; checking the member runs
+    // its action, which stores the unit in its canonical spelling.
+    const bool kilometres = Tools::DistanceInKilometres(m_settings);
     const int index = Controls::indexOf(member);
     clearMember(member);
     if ((index == 0) == kilometres)
