@@ -8,6 +8,7 @@
 #include "../core/shell_testing.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -115,6 +116,45 @@ TEST(Application, EndRequestedDuringStartUpIsKept)
     App::Quit(ExitCode::CannotOpen);
     EXPECT_EQ(shell.app->run(), ExitCode::CannotOpen);
     EXPECT_TRUE(QFile::exists(shell.iniPath()));
+}
+
+// The working folder vanishes during the run, so the settings file cannot be written
+// at the end: a "--quit" run that would end well says so by its own code.
+TEST(Application, SettingsThatCannotBeStoredEndAQuitRunWithTheirCode)
+{
+    struct Case {
+        const char* name;
+        QStringList switches;
+        bool folderGone;
+        int loopCode;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"--quit, not stored", {QStringLiteral("--quit")}, true, ExitCode::Normal, ExitCode::SettingsNotSaved},
+        {"--html --quit, not stored", {QStringLiteral("--html"), QStringLiteral("--quit")}, true, ExitCode::Normal,
+         ExitCode::SettingsNotSaved},
+        {"--quit, an earlier failure keeps its code", {QStringLiteral("--quit")}, true, ExitCode::WrongFile,
+         ExitCode::WrongFile},
+        {"--quit, stored", {QStringLiteral("--quit")}, false, ExitCode::Normal, ExitCode::Normal},
+        {"no switch: the box says it", {}, true, ExitCode::Normal, ExitCode::Normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("work"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        Shell shell(c.switches, folder);
+        shell.prompt.answers = {false}; // no settings file yet: start on the defaults
+        Application& app = *shell.app;
+        QTimer::singleShot(0, &app, [&] {
+            if (c.folderGone)
+                QDir(folder).removeRecursively();
+            App::Quit(c.loopCode);
+        });
+        EXPECT_EQ(app.run(), c.exitCode);
+        EXPECT_EQ(shell.prompt.messages.size(), c.folderGone ? 1 : 0) << "the failure is reported as before";
+        EXPECT_EQ(QFile::exists(QDir(folder).filePath(QStringLiteral("CacheLedger.ini"))), !c.folderGone);
+    }
 }
 
 TEST(MessagePrompt, QuitRunsNeverWaitForAClick)
