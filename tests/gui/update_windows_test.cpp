@@ -289,6 +289,21 @@ TEST(WndUpdateShow, PlainHttpAddressesAreShownAsLinksInsteadOfFetched)
     EXPECT_EQ(h.opener.opened.first(), QUrl(QStringLiteral("http://dl.invalid/setup.exe")));
 }
 
+// The announced version is text of the network: shown as it stands, never as markup.
+TEST(WndUpdateShow, AnnouncedVersionIsShownAsPlainText)
+{
+    Harness h;
+    // A value ends at a second "=", so the markup holds none.
+    const QString version = QStringLiteral("<b>2.2</b><br><i>new</i>");
+    h.describe("[WIN_64]\nVersionHuman=" + version.toUtf8() + "\nBuildSerial=70600\n");
+    h.check();
+    WndUpdateShow* w = h.service->offerWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SttVersionInfo()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->SttVersionInfo()->text(),
+              QStringLiteral("Available version: ") + version + QStringLiteral(", this version:  2.1 Final"));
+}
+
 TEST(WndUpdateShow, DownloadShowsBytesAndPercentAndLandsVerifiedOnTheDesktop)
 {
     Harness h;

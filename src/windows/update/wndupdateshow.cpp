@@ -49,7 +49,10 @@ const ControlRecord kControls[] = {
 
 QLabel* label(QWidget* parent, const QString& text, qreal pointSize, bool bold)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    // The version line shows text of the update description: never as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont font = l->font();
