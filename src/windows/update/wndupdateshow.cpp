@@ -198,6 +198,7 @@ void WndUpdateShow::Event_Open()
 
     m_dlSocket.options.tls = m_service.options().tls;
     m_dlSocket.options.stallTimeoutMs = m_service.options().downloadStallMs;
+    m_dlSocket.options.totalTimeoutMs = m_service.options().downloadTimeoutMs;
     // Only an https address is downloaded here; any other goes to the browser.
     if (!clUpdate::IsSecureAddress(announced.DownloadURL)) {
         m_btnDownload->hide();
