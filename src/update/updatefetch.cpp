@@ -135,13 +135,17 @@ qint64 chunkSize(QByteArray line)
     return ok && size >= 0 ? size : -1;
 }
 
-// "host" or "host:port" as the request names the server, an IPv6 host in brackets.
+// The server's host as a request names it, an IPv6 host in brackets.
+QByteArray hostText(const QUrl& url)
+{
+    const QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    return host.contains(':') ? '[' + host + ']' : host;
+}
+
+// "host:port" of the server, as a CONNECT request names it.
 QByteArray authority(const QUrl& url)
 {
-    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':'))
-        host = '[' + host + ']';
-    return host + ':' + QByteArray::number(url.port(443));
+    return hostText(url) + ':' + QByteArray::number(url.port(443));
 }
 
 } // namespace
@@ -249,9 +253,7 @@ void HttpsFetch::onEncrypted()
         path = "/";
     if (m_url.hasQuery())
         path += '?' + m_url.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray host = m_url.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':'))
-        host = '[' + host + ']';
+    QByteArray host = hostText(m_url);
     if (m_url.port() != -1 && m_url.port() != 443)
         host += ':' + QByteArray::number(m_url.port());
     m_socket->write("GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: " + m_options.userAgent.toUtf8()
@@ -395,7 +397,7 @@ void HttpsFetch::answerOfServer(const QByteArray& text)
             fail(TooManyRedirects, status);
             return;
         }
-        const QUrl target = m_url.resolved(QUrl::fromEncoded(location.last(), QUrl::StrictMode));
+        const QUrl target = m_url.resolved(QUrl::fromEncoded(location.last()));
         if (!IsSecureAddress(target.toString())) {
             fail(InsecureAddress, status);
             return;
