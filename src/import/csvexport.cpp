@@ -7,16 +7,48 @@
 #include "model/statisticsdata.h"
 #include "model/text.h"
 
+#include <algorithm>
+
 namespace Import {
 
 namespace {
 
-// Entities back to characters, and no ";" left that would split the field.
+// A text from the finds file as a spreadsheet must not take it: one that starts like
+// a formula gets an apostrophe before it, which spreadsheets read as "this is text".
+QString neutralised(QString text)
+{
+    if (!text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()))
+        text.prepend(u'\'');
+    return text;
+}
+
+// A field quoted where it must be: one holding the separator, a quote or a line break
+// is enclosed in quotes, its quotes doubled. Other fields are written as they are.
+QString quoted(const QString& field)
+{
+    const bool needed = std::any_of(field.begin(), field.end(), [](QChar c) {
+        return c == u';' || c == u'"' || c == u'\r' || c == u'\n';
+    });
+    if (!needed)
+        return field;
+    QString text = field;
+    text.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + text + u'"';
+}
+
+// A text of the finds file as a field: neutralised, then quoted where needed.
+QString fileField(const QString& code)
+{
+    return quoted(neutralised(code));
+}
+
+// Entities back to characters, no ";" left that would split the field, then made
+// safe for a spreadsheet.
 QString cleaned(const QString& text)
 {
     QString plain = Tools::Conv_HTMLToString(text);
     plain.replace(u';', u'#');
-    return plain;
+    return fileField(plain);
 }
 
 QString rating(quint8 timesTwo)
@@ -32,7 +64,7 @@ QByteArray FindsCSV(const StatisticsData& data)
     QString text = QStringLiteral("Code;Name;Type;Placed;Owner;Container;Diff.;Terr.;Country;State;Found date")
         + kLineEnd;
     for (quint32 i = 0; i < data.CountFounds; ++i) {
-        text += data.ArrayFoundCode[i] + u';' + cleaned(data.ArrayFoundName[i]) + u';'
+        text += fileField(data.ArrayFoundCode[i]) + u';' + cleaned(data.ArrayFoundName[i]) + u';'
             + Get_CacheTypeDisplay(data.ArrayFoundType[i]) + u';' + data.ArrayFoundCacheDate[i] + u';'
             + cleaned(data.ArrayFoundOwner[i]) + u';' + Get_CacheContainerStr(data.ArrayFoundContainer[i]) + u';'
             + rating(data.ArrayFoundDifficulty[i]) + u';' + rating(data.ArrayFoundTerrain[i]) + u';'

@@ -2,6 +2,7 @@
 
 #include "app/core/windowtexts.h"
 #include "import/cachecodes.h"
+#include "import/filetext.h"
 #include "import/gpxlinereader.h"
 #include "import/importreset.h"
 #include "model/isodate.h"
@@ -577,6 +578,7 @@ void Scanner::insideWaypoint(Bytes line)
     case Tag::Finder: {
         QString finder = cutChars(afterFirstGt(dropFirst(line, 23)), 0, 21);
         finder.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        dropUnsafeCharacters(finder);
         m_log.finder = finder;
         d.GPXNickname = finder;
         if (m_app.GCNickname.isEmpty())
@@ -738,6 +740,11 @@ void Scanner::endOfLog()
 
 void Scanner::addFindRecord(quint32 words)
 {
+    // The texts of a find that reach the page are kept without what would break it.
+    // The log text only counts there and stays as written.
+    for (QString* text : {&m_cache.code, &m_cache.name, &m_cache.ownerName, &m_cache.country, &m_cache.state})
+        dropUnsafeCharacters(*text);
+
     // A log without a date element is dated like a malformed one.
     if (!m_log.hasDate) {
         m_log.date = QStringLiteral("2015-01-01");

@@ -142,6 +142,9 @@ QString GetErrorText(qint64 code)
         {ChecksumMissing, "No Checksum Announced"},
         {ChecksumMismatch, "Checksum Mismatch"},
         {WriteFailed, "Cannot Write File"},
+        {ProxyUnreachable, "Proxy Unreachable"},
+        {TooManyRedirects, "Too Many Redirects"},
+        {BadAnswer, "Invalid Answer"},
     };
     for (const Row& row : rows) {
         if (row.code == code)
@@ -150,10 +153,12 @@ QString GetErrorText(qint64 code)
     return QString();
 }
 
-QString FailureLine(const QString& head, qint64 code)
+QString FailureLine(const QString& head, qint64 code, const QString& proxyAddress)
 {
-    return head + QStringLiteral(" (") + QString::number(code) + QStringLiteral(": ") + GetErrorText(code)
-        + QStringLiteral(")");
+    const QString text = code == ProxyUnreachable && !proxyAddress.isEmpty()
+        ? QStringLiteral("Proxy ") + proxyAddress + QStringLiteral(" Unreachable")
+        : GetErrorText(code);
+    return head + QStringLiteral(" (") + QString::number(code) + QStringLiteral(": ") + text + QStringLiteral(")");
 }
 
 bool IsSecureAddress(const QString& address)

@@ -71,6 +71,9 @@ enum FailureCode : qint64 {
     ChecksumMissing = 1006,
     ChecksumMismatch = 1007,
     WriteFailed = 1008,
+    ProxyUnreachable = 1009,
+    TooManyRedirects = 1010,
+    BadAnswer = 1011,
 };
 // Socket error codes of the table.
 inline constexpr qint64 ConnectionLost = 102;
@@ -79,8 +82,10 @@ inline constexpr qint64 UnresolvedHost = 103;
 // The text of an HTTP status or a failure code; empty for a code not in the table.
 QString GetErrorText(qint64 code);
 
-// A failure as the status lines show it: head, " (", code, ": ", text, ")".
-QString FailureLine(const QString& head, qint64 code);
+// A failure as the status lines show it: head, " (", code, ": ", text, ")". A proxy
+// that could not be reached is named by its address ("host:port") when one is given:
+// "Connection failed (1009: Proxy 127.0.0.1:8080 Unreachable)".
+QString FailureLine(const QString& head, qint64 code, const QString& proxyAddress = QString());
 
 // True for an absolute https address with a host.
 bool IsSecureAddress(const QString& address);

@@ -59,6 +59,7 @@ UpdateDownload::UpdateDownload(QObject* parent) : QObject(parent), tempFolder(QD
 {
     options.maxBytes = DownloadMaxBytes;
     options.stallTimeoutMs = DownloadStallMs;
+    options.totalTimeoutMs = DownloadTimeoutMs;
     options.userAgent = DownloadUserAgent();
     connect(&m_fetch, &HttpsFetch::connected, this, &UpdateDownload::connected);
     connect(&m_fetch, &HttpsFetch::headersReceived, this, &UpdateDownload::headersReceived);

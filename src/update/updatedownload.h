@@ -43,7 +43,8 @@ public:
     explicit UpdateDownload(QObject* parent = nullptr);
     ~UpdateDownload() override;
 
-    // No proxy, the download's user agent, 1 GiB and a 60 s stall limit.
+    // No proxy, the download's user agent, 256 MiB, a 60 s stall limit and 30 minutes
+    // for the whole download.
     FetchOptions options;
     // Folder of the private temporary files; the system's by default.
     QString tempFolder;

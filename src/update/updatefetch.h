@@ -1,19 +1,21 @@
 #pragma once
-// One HTTPS GET of the update client. Only https addresses are fetched, with the
-// certificates verified and redirects followed only to https; the proxy is the one
-// given (none unless one is set, never the environment's); the body is capped and
-// the transfer ends on a time limit. Every ending arrives once through finished().
+// One HTTPS GET of the update client, with an HTTP/1.1 reader of its own so that a
+// hostile server or proxy cannot make it hold or write without bound. Only https
+// addresses are fetched, with the certificates verified and redirects followed only
+// to https; the proxy is the one given (none unless one is set, never the
+// environment's). The status line and headers, the read buffer and the body are
+// capped, an answer that is not a success ends when its headers are in, and the
+// transfer ends on a time limit. Every ending arrives once through finished().
 
 #include <QByteArray>
 #include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 
-class QNetworkAccessManager;
+class QSslSocket;
 
 namespace clUpdate {
 
@@ -23,22 +25,29 @@ namespace clUpdate {
 QNetworkProxy CheckProxy(bool enabled, const QString& host, qint64 port, bool authenticate,
                          const QString& user, const QString& password);
 
-// The code under which a network failure is shown (socket error codes of the table,
-// or a failure code of updatedescription.h).
-qint64 NetworkFailureCode(QNetworkReply::NetworkError error);
+// A proxy as a failure line names it: "host:port", an IPv6 host in brackets.
+QString ProxyAddressText(const QNetworkProxy& proxy);
 
 // Limits of the two requests.
 inline constexpr qint64 DescriptionMaxBytes = 64 * 1024;
-inline constexpr qint64 DownloadMaxBytes = qint64(1) << 30;
+inline constexpr qint64 DownloadMaxBytes = qint64(256) << 20;
 inline constexpr int CheckTimeoutMs = 30 * 1000;
 inline constexpr int DownloadStallMs = 60 * 1000;
+inline constexpr int DownloadTimeoutMs = 30 * 60 * 1000;
+// Status line and headers of one answer, the proxy's included.
+inline constexpr qint64 HeaderMaxBytes = 64 * 1024;
+// Bytes the connection holds before the reader has taken them.
+inline constexpr qint64 ReadBufferBytes = 64 * 1024;
+inline constexpr int MaxRedirects = 5;
 
 struct FetchOptions {
     QNetworkProxy proxy = QNetworkProxy(QNetworkProxy::NoProxy);
     // Certificates to trust; the system's by default. Tests add their own authority.
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     QString userAgent;
-    qint64 maxBytes = DescriptionMaxBytes; // a larger body fails with TooLarge
+    qint64 maxBytes = DescriptionMaxBytes;    // a larger body fails with TooLarge
+    qint64 maxHeaderBytes = HeaderMaxBytes;   // larger headers fail with TooLarge
+    int maxRedirects = MaxRedirects;          // one more fails with TooManyRedirects
     int totalTimeoutMs = 0;  // 0: no limit on the whole transfer
     int stallTimeoutMs = 0;  // 0: no limit on a pause without data
 };
@@ -61,7 +70,7 @@ public:
     void start(const QUrl& url, const FetchOptions& options, QIODevice* sink = nullptr);
     // Ends a running transfer as cancelled.
     void cancel();
-    bool running() const { return m_reply != nullptr; }
+    bool running() const { return m_socket != nullptr; }
 
     const QByteArray& body() const { return m_body; }
 
@@ -75,22 +84,51 @@ signals:
     void finished(const clUpdate::FetchResult& result);
 
 private:
+    enum class Phase { ProxyHead, Tls, Head, Body };
+    enum class Framing { Length, Chunked, UntilClose };
+    enum class Chunk { Size, Data, DataEnd, Trailer };
+
+    void connectTo(const QUrl& url);
+    void onConnected();
+    void onEncrypted();
     void onReadyRead();
-    void onFinished();
-    void fail(qint64 code);
+    void onClosed();
+    void onSocketError(int error);
+    void sendConnect();
+    // Takes what the buffer holds for the current phase; false once the fetch ended.
+    void consume();
+    bool takeHead(QByteArray& head);
+    void answerOfProxy(const QByteArray& head);
+    void answerOfServer(const QByteArray& head);
+    bool takeBody();
+    bool deliver(const char* data, qint64 size);
+    void complete();
+    void fail(qint64 code, int httpStatus = 0);
     void end(const FetchResult& result);
+    void closeSocket();
     void markConnected();
 
-    QNetworkAccessManager* m_manager;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<QSslSocket> m_socket;
     QIODevice* m_sink = nullptr;
     QByteArray m_body;
+    QByteArray m_buffer; // read, not yet taken
     FetchOptions m_options;
+    QUrl m_url;
     QTimer m_total;
     QTimer m_stall;
+    Phase m_phase = Phase::Head;
+    Framing m_framing = Framing::UntilClose;
+    Chunk m_chunk = Chunk::Size;
+    qint64 m_remaining = 0;   // Length: body bytes to come; Chunked: bytes of the chunk
+    qint64 m_headBytes = 0;   // header bytes of this answer, interim answers included
+    qint64 m_announced = -1;  // the body length the answer announced, -1 when none
+    qint64 m_headScanFrom = 0; // where the search for the end of the headers goes on
     qint64 m_received = 0;
-    qint64 m_failure = 0; // set before an abort that is a failure of ours
+    int m_status = 0;
+    int m_redirects = 0;
+    bool m_proxyCredentialsSent = false;
     bool m_connected = false;
+    bool m_reached = false; // the TCP connection of this hop stands
 };
 
 } // namespace clUpdate

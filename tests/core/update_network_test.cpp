@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -83,6 +84,26 @@ TEST_F(UpdateNetwork, CheckRequestOutcomes)
     EXPECT_TRUE(r.ok) << "a redirect to https is followed";
     EXPECT_EQ(body, QByteArray("[WIN_64]\nBuildSerial=70600\n"));
 
+    // The ways an answer may frame its body, each read to the same bytes.
+    const QByteArray description = "[WIN_64]\nBuildSerial=70600\n";
+    auto raw = [](const QByteArray& head, const QByteArray& rest) {
+        ScriptedAnswer a;
+        a.rawHead = head;
+        a.body = rest;
+        return a;
+    };
+    server.answers[QStringLiteral("/chunked")] = raw(
+        "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+        "9;name=value\r\n[WIN_64]\n\r\n12\r\nBuildSerial=70600\n\r\n0\r\nX-Trailer: t\r\n\r\n");
+    server.answers[QStringLiteral("/until-close")] = raw("HTTP/1.0 200 OK\n\n", description);
+    server.answers[QStringLiteral("/length")] = raw("HTTP/1.1 200 OK\r\ncontent-length: 9\r\n\r\n", description);
+    for (const auto& [path, expected] : {std::pair{"/chunked", description}, std::pair{"/until-close", description},
+                                         std::pair{"/length", QByteArray("[WIN_64]\n")}}) {
+        r = fetch(server.url(QLatin1String(path)), options(), &body);
+        EXPECT_TRUE(r.ok) << path << " code " << r.code;
+        EXPECT_EQ(body, expected) << path;
+    }
+
     struct Failure {
         const char* name;
         QString url;
@@ -112,6 +133,85 @@ TEST_F(UpdateNetwork, CheckRequestOutcomes)
     // Neither the plain address nor the refused redirect target was asked for anything.
     for (const QByteArray& request : server.requests)
         EXPECT_FALSE(request.startsWith("GET /x")) << request.constData();
+}
+
+// Servers and proxies that never stop talking, a redirect loop and a proxy nobody
+// answers at: each ends soon, by its cap rather than by the clock, having taken no
+// more from the peer than the caps allow.
+TEST_F(UpdateNetwork, HostilePeersEndSoonWithTheirCause)
+{
+    TestHttpsServer server;
+    auto endless = [](const QByteArray& head, const QByteArray& unit) {
+        ScriptedAnswer a;
+        a.mode = ScriptedAnswer::Endless;
+        a.rawHead = head;
+        a.body = unit;
+        return a;
+    };
+    server.answers[QStringLiteral("/status-line")] = endless("HTTP/1.1 200 OK", QByteArray(1024, 'K'));
+    server.answers[QStringLiteral("/header-line")] = endless("HTTP/1.1 200 OK\r\nX-Long: ", QByteArray(1024, 'a'));
+    server.answers[QStringLiteral("/headers")] = endless("HTTP/1.1 200 OK\r\n", QByteArray("X-Field: value\r\n").repeated(64));
+    server.answers[QStringLiteral("/404-body")] = endless("HTTP/1.1 404 Not Found\r\n\r\n", payload(4096));
+    server.answers[QStringLiteral("/200-body")] = endless("HTTP/1.1 200 OK\r\n\r\n", payload(4096));
+    server.answers[QStringLiteral("/chunks")]
+        = endless("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "1000\r\n" + payload(4096) + "\r\n");
+    server.answers[QStringLiteral("/trickle")] = {200, payload(10000), {}, ScriptedAnswer::Slow, 1, 20};
+    server.answers[QStringLiteral("/loop")] = {302, {}, {{"Location", "/loop"}}};
+    TestConnectProxy talkingProxy;
+    talkingProxy.endlessAnswer = "HTTP/1.1 200 Connection established\r\nX-Pad: " + QByteArray(1024, 'p');
+    const quint16 noProxy = closedPort();
+
+    struct Case {
+        const char* name;
+        const char* path;
+        QNetworkProxy proxy;
+        int totalMs;
+        qint64 code;
+    };
+    const QNetworkProxy direct(QNetworkProxy::NoProxy);
+    const Case cases[] = {
+        {"status line without end", "/status-line", direct, 20000, TooLarge},
+        {"header line without end", "/header-line", direct, 20000, TooLarge},
+        {"headers without end", "/headers", direct, 20000, TooLarge},
+        {"404 with an endless body", "/404-body", direct, 20000, 404},
+        {"200 with an endless body", "/200-body", direct, 20000, TooLarge},
+        {"endless chunks", "/chunks", direct, 20000, TooLarge},
+        {"a byte every 20 ms", "/trickle", direct, 500, TimedOut},
+        {"redirect loop", "/loop", direct, 20000, TooManyRedirects},
+        {"proxy header without end", "/status-line", CheckProxy(true, QStringLiteral("127.0.0.1"), talkingProxy.port(), false, {}, {}),
+         20000, TooLarge},
+        {"proxy nobody answers at", "/status-line", CheckProxy(true, QStringLiteral("127.0.0.1"), noProxy, false, {}, {}),
+         20000, ProxyUnreachable},
+    };
+    for (const Case& c : cases) {
+        FetchOptions o = options(16 * 1024);
+        o.maxHeaderBytes = 4096;
+        o.totalTimeoutMs = c.totalMs;
+        o.stallTimeoutMs = DownloadStallMs;
+        o.proxy = c.proxy;
+        const qint64 sentBefore = server.endlessSent + talkingProxy.endlessSent;
+        const qsizetype requestsBefore = server.requests.size();
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray body;
+        const FetchResult r = fetch(server.url(QLatin1String(c.path)), o, &body);
+        const qint64 elapsed = clock.elapsed();
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.code, c.code) << c.name;
+        EXPECT_LT(elapsed, 3000) << c.name;
+        EXPECT_LE(body.size(), 16 * 1024) << c.name;
+        // Let the peer notice the end, then count what it got rid of.
+        spinFor(100);
+        EXPECT_LT(server.endlessSent + talkingProxy.endlessSent - sentBefore, qint64(16) << 20) << c.name;
+        if (c.code == TooManyRedirects) {
+            EXPECT_EQ(server.requests.size() - requestsBefore, 1 + MaxRedirects) << c.name;
+        }
+    }
+    EXPECT_EQ(FailureLine(QStringLiteral("Connection failed"), TooManyRedirects),
+              QStringLiteral("Connection failed (1010: Too Many Redirects)"));
+    EXPECT_EQ(FailureLine(QStringLiteral("Connection failed"), ProxyUnreachable,
+                          ProxyAddressText(CheckProxy(true, QStringLiteral("127.0.0.1"), noProxy, false, {}, {}))),
+              QStringLiteral("Connection failed (1009: Proxy 127.0.0.1:%1 Unreachable)").arg(noProxy));
 }
 
 TEST_F(UpdateNetwork, ProxyCredentialsGoToTheProxyOnlyAndOnlyWhenItIsOn)
@@ -247,7 +347,16 @@ TEST_F(UpdateNetwork, EveryFailedDownloadLeavesNoFileBehind)
     server.answers[QStringLiteral("/drop")] = {200, data, {}, ScriptedAnswer::DropMidBody};
     // Headers, then nothing.
     server.answers[QStringLiteral("/stall")] = {200, data, {}, ScriptedAnswer::Slow, 4096, 60000};
+    // A little every 20 ms: never a stall, but no end either.
+    server.answers[QStringLiteral("/trickle")] = {200, data, {}, ScriptedAnswer::Slow, 16, 20};
     server.answers[QStringLiteral("/insecure")] = {302, {}, {{"Location", "http://127.0.0.1:1/setup.exe"}}};
+    ScriptedAnswer endless;
+    endless.mode = ScriptedAnswer::Endless;
+    endless.rawHead = "HTTP/1.1 200 OK\r\n\r\n";
+    endless.body = payload(4096);
+    server.answers[QStringLiteral("/endless")] = endless;
+    endless.rawHead = "HTTP/1.1 404 Not Found\r\n\r\n";
+    server.answers[QStringLiteral("/endless404")] = endless;
 
     struct Case {
         const char* name;
@@ -255,26 +364,37 @@ TEST_F(UpdateNetwork, EveryFailedDownloadLeavesNoFileBehind)
         QByteArray sha;
         qint64 code;
         qint64 maxBytes;
+        int stallMs;
+        int totalMs;
     };
     const QByteArray good = sha256Hex(data);
     const Case cases[] = {
-        {"hash mismatch", "/setup.exe", sha256Hex(data + "x"), ChecksumMismatch, DownloadMaxBytes},
-        {"no checksum announced", "/setup.exe", QByteArray(), ChecksumMissing, DownloadMaxBytes},
-        {"404", "/missing.exe", good, 404, DownloadMaxBytes},
-        {"connection dropped mid-body", "/drop", good, ConnectionLost, DownloadMaxBytes},
-        {"stalled", "/stall", good, TimedOut, DownloadMaxBytes},
-        {"redirect to plain http", "/insecure", good, InsecureAddress, DownloadMaxBytes},
-        {"larger than the cap", "/setup.exe", good, TooLarge, 100000},
+        {"hash mismatch", "/setup.exe", sha256Hex(data + "x"), ChecksumMismatch, DownloadMaxBytes, 10000, 20000},
+        {"no checksum announced", "/setup.exe", QByteArray(), ChecksumMissing, DownloadMaxBytes, 10000, 20000},
+        {"404", "/missing.exe", good, 404, DownloadMaxBytes, 10000, 20000},
+        {"connection dropped mid-body", "/drop", good, ConnectionLost, DownloadMaxBytes, 10000, 20000},
+        {"stalled", "/stall", good, TimedOut, DownloadMaxBytes, 300, 20000},
+        {"trickling past the time limit", "/trickle", good, TimedOut, DownloadMaxBytes, 10000, 500},
+        {"redirect to plain http", "/insecure", good, InsecureAddress, DownloadMaxBytes, 10000, 20000},
+        {"larger than the cap", "/setup.exe", good, TooLarge, 100000, 10000, 20000},
+        {"endless body without a length", "/endless", good, TooLarge, 100000, 10000, 20000},
+        {"404 with an endless body", "/endless404", good, 404, 100000, DownloadStallMs, 20000},
     };
     for (const Case& c : cases) {
         DownloadRun run;
-        run.download.options.stallTimeoutMs = c.code == TimedOut ? 300 : 10000;
+        run.download.options.stallTimeoutMs = c.stallMs;
+        run.download.options.totalTimeoutMs = c.totalMs;
         run.download.options.maxBytes = c.maxBytes;
         const int before = int(server.requests.size());
+        QElapsedTimer clock;
+        clock.start();
         ASSERT_TRUE(run.start(server.url(QLatin1String(c.path)), QStringLiteral("setup.exe"), c.sha));
         const DownloadOutcome o = run.wait();
+        EXPECT_LT(clock.elapsed(), 3000) << c.name;
         EXPECT_EQ(o.kind, DownloadOutcome::Failed) << c.name;
         EXPECT_EQ(o.code, c.code) << c.name;
+        // Nothing beyond the cap was written, and nothing is left.
+        EXPECT_TRUE(run.received.isEmpty() || run.received.last() <= c.maxBytes) << c.name;
         EXPECT_TRUE(run.tempFiles().isEmpty()) << c.name;
         EXPECT_TRUE(run.deskFiles().isEmpty()) << c.name;
         if (c.code == ChecksumMissing) {

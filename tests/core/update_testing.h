@@ -1,8 +1,8 @@
 #pragma once
 // An HTTPS server and an HTTP CONNECT proxy on 127.0.0.1, in the test's own process,
 // scripted per path: status, headers, body, a slow stream, a connection dropped
-// half-way through the body, or no answer at all. The server's certificate comes
-// from a test authority that only clientTls() trusts.
+// half-way through the body, no answer at all, or a hostile answer that never ends.
+// The server's certificate comes from a test authority that only clientTls() trusts.
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -84,14 +84,37 @@ inline QSslConfiguration clientTls()
 
 } // namespace TestTls
 
+// Writes `head`, then `unit` again and again for as long as the peer takes it; the
+// bytes go out only as fast as the peer reads them, so the test holds little itself.
+// Every byte written is added to `sent`.
+inline void streamForever(QTcpSocket* socket, const QByteArray& head, const QByteArray& unit, qint64* sent)
+{
+    socket->write(head);
+    *sent += head.size();
+    auto* timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, unit, sent] {
+        auto* tls = qobject_cast<QSslSocket*>(socket);
+        for (int i = 0; i < 16; ++i) {
+            const qint64 pending = socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+            if (pending > 256 * 1024 || socket->state() != QAbstractSocket::ConnectedState)
+                return;
+            socket->write(unit);
+            *sent += unit.size();
+        }
+    });
+    timer->start(1);
+}
+
 struct ScriptedAnswer {
-    enum Mode { Whole, Slow, DropMidBody, NoAnswer };
+    // Endless: `rawHead`, then `body` repeated for ever.
+    enum Mode { Whole, Slow, DropMidBody, NoAnswer, Endless };
     int status = 200;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     Mode mode = Whole;
     int chunkSize = 1024; // Slow: bytes per step
     int stepMs = 20;      // Slow: pause between steps
+    QByteArray rawHead{}; // status line and headers as they stand, complete or not (Whole, Endless)
 };
 
 class TestHttpsServer {
@@ -120,6 +143,8 @@ public:
     QHash<QString, ScriptedAnswer> answers;
     // Every request as received: request line and headers.
     QList<QByteArray> requests;
+    // Bytes written by endless answers.
+    qint64 endlessSent = 0;
 
 private:
     void serve(QTcpSocket* tcp)
@@ -137,14 +162,24 @@ private:
             buffer->remove(0, end + 4);
             requests.append(head);
             const QByteArray path = head.split(' ').value(1);
-            answer(socket, answers.value(QString::fromLatin1(path), ScriptedAnswer{404, "not here", {}}));
+            answer(socket, answers.value(QString::fromLatin1(path), ScriptedAnswer{404, "not here", {}}), &endlessSent);
         });
     }
 
-    static void answer(QSslSocket* socket, const ScriptedAnswer& a)
+    static void answer(QSslSocket* socket, const ScriptedAnswer& a, qint64* endlessSent)
     {
         if (a.mode == ScriptedAnswer::NoAnswer)
             return;
+        if (a.mode == ScriptedAnswer::Endless) {
+            streamForever(socket, a.rawHead, a.body, endlessSent);
+            return;
+        }
+        if (!a.rawHead.isEmpty()) {
+            // Whole, with the head as scripted.
+            socket->write(a.rawHead + a.body);
+            socket->disconnectFromHost();
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + " Scripted\r\n";
         bool hasLength = false;
         for (const auto& [name, value] : a.headers) {
@@ -195,6 +230,9 @@ public:
     quint16 port() const { return m_server.serverPort(); }
 
     QByteArray expectedAuthorization; // "Basic ..." or empty for no check
+    // When set, every CONNECT is answered with this, repeated for ever.
+    QByteArray endlessAnswer;
+    qint64 endlessSent = 0;
     // The Proxy-Authorization value of every CONNECT request, empty when it had none.
     QList<QByteArray> authorizations;
 
@@ -219,6 +257,11 @@ private:
                     auth = line.mid(line.indexOf(':') + 1).trimmed();
             }
             authorizations.append(auth);
+            if (!endlessAnswer.isEmpty()) {
+                client->setProperty("tunnel", true);
+                streamForever(client, QByteArray(), endlessAnswer, &endlessSent);
+                return;
+            }
             if (!expectedAuthorization.isEmpty() && auth != expectedAuthorization) {
                 client->write("HTTP/1.1 407 Proxy Authentication Required\r\n"
                               "Proxy-Authenticate: Basic realm=\"test\"\r\nContent-Length: 0\r\n\r\n");

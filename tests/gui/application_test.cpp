@@ -2,14 +2,20 @@
 #include "app/core/exitcodes.h"
 #include "app/gui/application.h"
 #include "app/gui/messageboxprompt.h"
+#include "import/gpxscanner.h"
+#include "import/importreset.h"
 #include "shell_harness.h"
 
+#include "../core/import_test_support.h"
 #include "../core/settings_testing.h"
 #include "../core/shell_testing.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -117,6 +123,45 @@ TEST(Application, EndRequestedDuringStartUpIsKept)
     EXPECT_TRUE(QFile::exists(shell.iniPath()));
 }
 
+// The working folder vanishes during the run, so the settings file cannot be written
+// at the end: a "--quit" run that would end well says so by its own code.
+TEST(Application, SettingsThatCannotBeStoredEndAQuitRunWithTheirCode)
+{
+    struct Case {
+        const char* name;
+        QStringList switches;
+        bool folderGone;
+        int loopCode;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"--quit, not stored", {QStringLiteral("--quit")}, true, ExitCode::Normal, ExitCode::SettingsNotSaved},
+        {"--html --quit, not stored", {QStringLiteral("--html"), QStringLiteral("--quit")}, true, ExitCode::Normal,
+         ExitCode::SettingsNotSaved},
+        {"--quit, an earlier failure keeps its code", {QStringLiteral("--quit")}, true, ExitCode::WrongFile,
+         ExitCode::WrongFile},
+        {"--quit, stored", {QStringLiteral("--quit")}, false, ExitCode::Normal, ExitCode::Normal},
+        {"no switch: the box says it", {}, true, ExitCode::Normal, ExitCode::Normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("work"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        Shell shell(c.switches, folder);
+        shell.prompt.answers = {false}; // no settings file yet: start on the defaults
+        Application& app = *shell.app;
+        QTimer::singleShot(0, &app, [&] {
+            if (c.folderGone)
+                QDir(folder).removeRecursively();
+            App::Quit(c.loopCode);
+        });
+        EXPECT_EQ(app.run(), c.exitCode);
+        EXPECT_EQ(shell.prompt.messages.size(), c.folderGone ? 1 : 0) << "the failure is reported as before";
+        EXPECT_EQ(QFile::exists(QDir(folder).filePath(QStringLiteral("CacheLedger.ini"))), !c.folderGone);
+    }
+}
+
 TEST(MessagePrompt, QuitRunsNeverWaitForAClick)
 {
     AppState app;
@@ -146,4 +191,75 @@ TEST(MessagePrompt, QuitRunsNeverWaitForAClick)
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Settings file is damaged"), std::string::npos);
     EXPECT_NE(err.find("Import an older file?"), std::string::npos);
+}
+
+namespace {
+
+// What a message box showed: its text format, and the format and text of its label.
+struct ShownBox {
+    int boxes = 0;
+    Qt::TextFormat boxFormat = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    QString labelText;
+};
+
+// Watches for the modal box, notes what it shows and closes it with the Return key,
+// as the user would.
+void answerBoxes(QTimer& watchdog, ShownBox& shown)
+{
+    QObject::connect(&watchdog, &QTimer::timeout, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++shown.boxes;
+        shown.boxFormat = box->textFormat();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shown.labelFormat = label->textFormat();
+            shown.labelText = label->text();
+        }
+        QWidget* focused = box->focusWidget() ? box->focusWidget() : box;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focused, &press);
+        QApplication::sendEvent(focused, &release);
+    });
+    watchdog.start(50);
+}
+
+} // namespace
+
+// A cache code with a link, bold text and a local image reaches a warning box from
+// the finds file; every box shows such text as it stands, never as markup.
+TEST(MessagePrompt, TextFromAFileIsShownAsPlainText)
+{
+    const QString code = QStringLiteral(
+        "GC<a href=\"https://x.invalid/\">9</a> <b>bold</b> <img src=\"file:///tmp/x.png\"> end");
+    AppState app;
+    MessageBoxPrompt prompt(app);
+    QTimer watchdog;
+    ShownBox shown;
+    answerBoxes(watchdog, shown);
+
+    // The import's warning about an impossible log date names the code.
+    StatisticsData data;
+    Settings settings;
+    data.DateToday = QDate(2024, 5, 1);
+    setContent(data, readFixture("markup_code.gpx"));
+    Import::ClearArraysAndVariables(data, app);
+    Import::GPX_ScanContent(data, app, settings, prompt);
+    ASSERT_EQ(data.CountFounds, 1u);
+    ASSERT_EQ(shown.boxes, 1);
+    EXPECT_EQ(shown.boxFormat, Qt::PlainText);
+    EXPECT_EQ(shown.labelFormat, Qt::PlainText);
+    EXPECT_EQ(shown.labelText, QStringLiteral("Please check your log for cache ") + code
+                                   + QStringLiteral(" as the supposed log date is 1999-08-15. Fallback to "
+                                                    "2015-01-01 as this log date is not possible."));
+
+    // A question shows its text the same way.
+    shown = ShownBox();
+    prompt.askYesNo(QStringLiteral("Delete the list ") + code + u'?');
+    ASSERT_EQ(shown.boxes, 1);
+    EXPECT_EQ(shown.boxFormat, Qt::PlainText);
+    EXPECT_EQ(shown.labelFormat, Qt::PlainText);
+    EXPECT_EQ(shown.labelText, QStringLiteral("Delete the list ") + code + u'?');
 }

@@ -138,6 +138,8 @@ TEST(WndUpdateCheck, StatusLineOfEveryOutcome)
         {"refused port", {}, true, QStringLiteral("Connection failed (1001: Connection Refused)"), false},
         {"no answer", {200, {}, {}, ScriptedAnswer::NoAnswer}, false,
          QStringLiteral("Connection failed (1002: Timed Out)"), false},
+        {"redirect loop", {302, {}, {{"Location", kDescription.toLatin1()}}}, false,
+         QStringLiteral("Connection failed (1010: Too Many Redirects)"), false},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -197,6 +199,15 @@ TEST(WndUpdateCheck, ProxyFromTheSettingsWithCredentialsOnlyWhenItIsOn)
     EXPECT_TRUE(proxy.authorizations.isEmpty());
     ASSERT_EQ(h.server.requests.size(), 2);
     EXPECT_FALSE(h.server.requests.last().toLower().contains("proxy-authorization"));
+    ASSERT_TRUE(waitUntil([&h] { return h.service->checkWindow() == nullptr; }));
+
+    // On, with nothing listening at the proxy's port: the proxy is named as the cause.
+    const quint16 unreachable = closedPort();
+    h.settings.Settings_Set_Boolean(0, QStringLiteral("ProxyEnabled"), true);
+    h.settings.Settings_Set_String(0, QStringLiteral("ProxyPort"), QString::number(unreachable));
+    EXPECT_EQ(h.check()->SttStatus()->text(),
+              QStringLiteral("Connection failed (1009: Proxy 127.0.0.1:%1 Unreachable)").arg(unreachable));
+    EXPECT_EQ(h.server.requests.size(), 2);
     ASSERT_TRUE(waitUntil([&h] { return h.service->checkWindow() == nullptr; }));
 
     // On with a port no connection can use: refused, not wrapped.
@@ -287,6 +298,21 @@ TEST(WndUpdateShow, PlainHttpAddressesAreShownAsLinksInsteadOfFetched)
     sendMouse(w->LnkDownload(), QEvent::MouseButtonRelease, QPoint(5, 5));
     ASSERT_EQ(h.opener.opened.size(), 1);
     EXPECT_EQ(h.opener.opened.first(), QUrl(QStringLiteral("http://dl.invalid/setup.exe")));
+}
+
+// The announced version is text of the network: shown as it stands, never as markup.
+TEST(WndUpdateShow, AnnouncedVersionIsShownAsPlainText)
+{
+    Harness h;
+    // A value ends at a second "=", so the markup holds none.
+    const QString version = QStringLiteral("<b>2.2</b><br><i>new</i>");
+    h.describe("[WIN_64]\nVersionHuman=" + version.toUtf8() + "\nBuildSerial=70600\n");
+    h.check();
+    WndUpdateShow* w = h.service->offerWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SttVersionInfo()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->SttVersionInfo()->text(),
+              QStringLiteral("Available version: ") + version + QStringLiteral(", this version:  2.1 Final"));
 }
 
 TEST(WndUpdateShow, DownloadShowsBytesAndPercentAndLandsVerifiedOnTheDesktop)

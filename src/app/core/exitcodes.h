@@ -9,5 +9,6 @@ inline constexpr int NoFinds = 10;        // "--quit": the file holds no find
 inline constexpr int WrongFile = 11;      // "--quit": not an accepted finds file
 inline constexpr int CannotOpen = 12;     // "--quit": the file cannot be opened
 inline constexpr int GenerationFailed = 13; // "--html --quit": the page could not be generated
+inline constexpr int SettingsNotSaved = 14; // "--quit": the settings could not be stored at exit
 
 } // namespace ExitCode

@@ -1,5 +1,6 @@
 #include "app/gui/application.h"
 
+#include "app/core/exitcodes.h"
 #include "app/core/version.h"
 #include "app/gui/keychainstore.h"
 #include "app/gui/messageboxprompt.h"
@@ -83,7 +84,11 @@ int Application::run()
 {
     Event_Open();
     const int exitCode = QApplication::exec();
-    Event_Close();
+    const bool stored = Event_Close();
+    // A script cannot see the message: a run that would end well says by its code
+    // that the settings were not kept. An earlier failure keeps its own code.
+    if (!stored && m_state.Flag_CmdQuit && exitCode == ExitCode::Normal)
+        return ExitCode::SettingsNotSaved;
     return exitCode;
 }
 

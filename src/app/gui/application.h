@@ -46,7 +46,9 @@ public:
                          QObject* parent = nullptr);
     ~Application() override;
 
-    // Start-up, event loop and shut-down; the exit code of the loop.
+    // Start-up, event loop and shut-down; the exit code of the loop, or, in a run with
+    // "--quit" that would end normally, SettingsNotSaved when the shut-down could not
+    // store the settings.
     int run();
 
     // The start-up: everything of App::Event_Open, then the main window is shown.

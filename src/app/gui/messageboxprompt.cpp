@@ -13,6 +13,15 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
+// Messages carry names, codes and paths from files and the network: shown as plain
+// text, so that markup in them is never a live link, bold text or a local image.
+void plainBox(QMessageBox& box, const QString& text)
+{
+    box.setWindowTitle(QString());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
 } // namespace
 
 void MessageBoxPrompt::message(const QString& text, Icon icon)
@@ -22,8 +31,7 @@ void MessageBoxPrompt::message(const QString& text, Icon icon)
         return;
     }
     QMessageBox box(dialogParent());
-    box.setWindowTitle(QString());
-    box.setText(text);
+    plainBox(box, text);
     box.setIcon(icon == Icon::Warning ? QMessageBox::Warning
                 : icon == Icon::Question ? QMessageBox::Question
                                          : QMessageBox::NoIcon);
@@ -36,8 +44,7 @@ bool MessageBoxPrompt::askYesNo(const QString& question)
     if (m_app.Flag_CmdQuit)
         return m_console.askYesNo(question);
     QMessageBox box(dialogParent());
-    box.setWindowTitle(QString());
-    box.setText(question);
+    plainBox(box, question);
     box.setIcon(QMessageBox::Question);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);

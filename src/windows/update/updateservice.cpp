@@ -18,6 +18,7 @@ UpdateService::Options::Options()
                          .arg(QLatin1String(Hosts::MakerUpdateHost), QLatin1String(clUpdate::DescriptionPath))),
       checkTimeoutMs(clUpdate::CheckTimeoutMs),
       downloadStallMs(clUpdate::DownloadStallMs),
+      downloadTimeoutMs(clUpdate::DownloadTimeoutMs),
       desktopFolder([] { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); })
 {
 }

@@ -34,6 +34,7 @@ public:
         int closeDelayMs = 2000;
         int checkTimeoutMs;
         int downloadStallMs;
+        int downloadTimeoutMs;
         // The desktop folder, where a download goes unless the user chose a folder.
         std::function<QString()> desktopFolder;
 

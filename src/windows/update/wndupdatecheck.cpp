@@ -153,7 +153,9 @@ void WndUpdateCheck::UpdateSocket_Finished(const clUpdate::FetchResult& result)
 
 void WndUpdateCheck::UpdateSocket_Error(qint64 code)
 {
-    m_sttStatus->setText(clUpdate::FailureLine(WndUpdateCheckTexts::LocError(), code));
+    const QString proxy
+        = m_proxy.type() == QNetworkProxy::HttpProxy ? clUpdate::ProxyAddressText(m_proxy) : QString();
+    m_sttStatus->setText(clUpdate::FailureLine(WndUpdateCheckTexts::LocError(), code, proxy));
     m_pgbStatus->setRange(0, 100);
     m_tmrClose.start();
 }

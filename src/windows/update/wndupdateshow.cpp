@@ -49,7 +49,10 @@ const ControlRecord kControls[] = {
 
 QLabel* label(QWidget* parent, const QString& text, qreal pointSize, bool bold)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    // The version line shows text of the update description: never as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont font = l->font();
@@ -195,6 +198,7 @@ void WndUpdateShow::Event_Open()
 
     m_dlSocket.options.tls = m_service.options().tls;
     m_dlSocket.options.stallTimeoutMs = m_service.options().downloadStallMs;
+    m_dlSocket.options.totalTimeoutMs = m_service.options().downloadTimeoutMs;
     // Only an https address is downloaded here; any other goes to the browser.
     if (!clUpdate::IsSecureAddress(announced.DownloadURL)) {
         m_btnDownload->hide();

@@ -1,0 +1,16 @@
+#pragma once
+// Text of the finds file as the importer keeps it. Control characters other than tab,
+// LF and CR would make the saved XHTML page not well-formed, and bidi embeddings,
+// overrides and isolates (U+202A to U+202E, U+2066 to U+2069) let one name reverse the
+// text that follows it on the page; both are dropped, as characters and as numeric
+// character references ("&#8238;", "&#x1;").
+
+#include <QString>
+
+namespace Import {
+
+// Drops those characters and references from the text. Ordinary text is left as it
+// is, without a copy.
+void dropUnsafeCharacters(QString& text);
+
+} // namespace Import
