@@ -10,8 +10,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -82,6 +84,12 @@ struct Reader {
     AppState& app;
     Block block = Block::None;
     int section = 0;
+    // The special-cache list that the lines of the current block fill, the finds it
+    // holds already (one look-up per line, however long the list), and whether a
+    // block has taken list 0 "FTF".
+    qint64 cacheList = -1;
+    QSet<qint64> cacheFinds = {};
+    bool firstToFindTaken = false;
 
     void header(const QString& line)
     {
@@ -102,10 +110,7 @@ struct Reader {
             }
         } else if (textEquals(kind, u"SPECIALCACHE")) {
             block = Block::SpecialCache;
-            const QString name = Settings::restoreLineBreaks(argument);
-            // "FTF" is list 0, which the defaults have made; its lines go to the last list.
-            if (!textEquals(name, u"FTF") || app.SpecialCacheListCount == 0)
-                app.SpecialCache_AppendList(name);
+            specialCacheHeader(Settings::restoreLineBreaks(argument));
         } else if (textEquals(kind, u"SPECIALMAP")) {
             block = Block::SpecialMap;
             app.SpecialMaps_AddEntry(Settings::restoreLineBreaks(argument), false, 0.0, 0.0,
@@ -115,12 +120,13 @@ struct Reader {
             app.SpecialCountries_AddEntry(Settings::restoreLineBreaks(argument), false, false);
         } else if (textEquals(kind, u"SPECIALCOLOR")) {
             block = Block::SpecialColor;
-            if (textEquals(argument, u"Default_01"))
+            const QString name = Settings::restoreLineBreaks(argument);
+            if (textEquals(name, u"Default_01"))
                 app.SpecialColorProfileImport = 0;
-            else if (textEquals(argument, u"Default_02"))
+            else if (textEquals(name, u"Default_02"))
                 app.SpecialColorProfileImport = 1;
             else
-                app.SpecialColorProfile_AddProfile(Settings::restoreLineBreaks(argument));
+                app.SpecialColorProfile_AddProfile(name);
         } else {
             block = Block::Skip;
         }
@@ -166,9 +172,30 @@ struct Reader {
                         numberValue(fields.value(2)), tz);
     }
 
+    // The first block named "FTF" (in any letter case) fills list 0, which the
+    // defaults have made; every other block, a later "FTF" included, is a list of its
+    // own under the name as written, so that no list of the user's vanishes into another.
+    void specialCacheHeader(const QString& name)
+    {
+        cacheFinds.clear();
+        if (!firstToFindTaken && textEquals(name, u"FTF") && app.SpecialCacheListCount > 0) {
+            firstToFindTaken = true;
+            cacheList = 0;
+            app.SpecialCache_Resize(0);
+            const qint64 held = std::min<qint64>(app.SpecialCacheCount[0], app.SpecialCacheIndex[0].size());
+            for (qint64 k = 0; k < held; ++k)
+                cacheFinds.insert(app.SpecialCacheIndex[0][k]);
+            return;
+        }
+        firstToFindTaken = firstToFindTaken || textEquals(name, u"FTF");
+        cacheList = app.SpecialCache_AppendList(name);
+    }
+
     void specialCacheLine(const QString& line, const QString& key, const QString& value)
     {
-        const qint64 list = app.SpecialCacheListCount - 1;
+        const qint64 list = cacheList;
+        if (list < 0)
+            return;
         if (textEquals(key, u"Enabled")) {
             app.SpecialCacheListEnabled[list] = textEquals(value, u"YES");
             return;
@@ -176,19 +203,15 @@ struct Reader {
         // An empty line is no entry (it would stand for the first find of every import).
         if (line.trimmed().isEmpty())
             return;
-        app.SpecialCache_Resize(list);
         const qsizetype comma = value.indexOf(QStringLiteral(", "));
         const QString first = comma < 0 ? value : value.left(comma);
         // A cache code (as older files held), a negative, fractional or oversized
         // number names no find: such an entry is dropped here, so that what is
         // written back reads the same.
         const qint64 findIndex = findNumber(first);
-        if (findIndex < 0)
-            return;
-        for (qint64 j = 0; j < app.SpecialCacheCount[list]; ++j) {
-            if (app.SpecialCacheIndex[list][j] == findIndex)
-                return; // the same find once per list
-        }
+        if (findIndex < 0 || cacheFinds.contains(findIndex))
+            return; // the same find once per list
+        cacheFinds.insert(findIndex);
         const QString comment = comma < 0 ? QString() : value.mid(comma + 2);
         app.SpecialCache_AppendEntry(list, findIndex, Settings::restoreLineBreaks(comment));
     }

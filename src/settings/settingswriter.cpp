@@ -9,6 +9,8 @@
 #include "settings/settings.h"
 #include "settings/settingsformat.h"
 
+#include <algorithm>
+
 namespace {
 
 class Lines {
@@ -84,7 +86,9 @@ bool Settings::Settings_File_Export(const AppState& app, QString* errorText) con
     for (qint64 l = 0; l < app.SpecialCacheListCount; ++l) {
         out.add(QStringLiteral("[SPECIALCACHE:") + esc(app.SpecialCacheListName[l]) + u']');
         out.add(QStringLiteral("Enabled"), yesNo(app.SpecialCacheListEnabled[l]));
-        for (qint64 k = 0; k < app.SpecialCacheCount[l]; ++k) {
+        const qint64 held = std::min<qint64>({app.SpecialCacheCount[l], app.SpecialCacheIndex[l].size(),
+                                              app.SpecialCacheText[l].size()});
+        for (qint64 k = 0; k < held; ++k) {
             const qint64 index = app.SpecialCacheIndex[l][k];
             if (index < 0)
                 continue; // an empty slot
