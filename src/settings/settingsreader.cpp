@@ -110,17 +110,17 @@ struct Reader {
             }
         } else if (textEquals(kind, u"SPECIALCACHE")) {
             block = Block::SpecialCache;
-            specialCacheHeader(Settings::restoreLineBreaks(argument));
+            specialCacheHeader(Settings::restoreBlockName(argument));
         } else if (textEquals(kind, u"SPECIALMAP")) {
             block = Block::SpecialMap;
-            app.SpecialMaps_AddEntry(Settings::restoreLineBreaks(argument), false, 0.0, 0.0,
+            app.SpecialMaps_AddEntry(Settings::restoreBlockName(argument), false, 0.0, 0.0,
                                      QStringLiteral("terrain"), 8, 1, 512, 512);
         } else if (textEquals(kind, u"SPECIALCOUNTRY")) {
             block = Block::SpecialCountry;
-            app.SpecialCountries_AddEntry(Settings::restoreLineBreaks(argument), false, false);
+            app.SpecialCountries_AddEntry(Settings::restoreBlockName(argument), false, false);
         } else if (textEquals(kind, u"SPECIALCOLOR")) {
             block = Block::SpecialColor;
-            const QString name = Settings::restoreLineBreaks(argument);
+            const QString name = Settings::restoreBlockName(argument);
             if (textEquals(name, u"Default_01"))
                 app.SpecialColorProfileImport = 0;
             else if (textEquals(name, u"Default_02"))

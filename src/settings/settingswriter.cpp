@@ -84,7 +84,7 @@ bool Settings::Settings_File_Export(const AppState& app, QString* errorText) con
     }
 
     for (qint64 l = 0; l < app.SpecialCacheListCount; ++l) {
-        out.add(QStringLiteral("[SPECIALCACHE:") + esc(app.SpecialCacheListName[l]) + u']');
+        out.add(QStringLiteral("[SPECIALCACHE:") + Settings::escapeBlockName(app.SpecialCacheListName[l]) + u']');
         out.add(QStringLiteral("Enabled"), yesNo(app.SpecialCacheListEnabled[l]));
         const qint64 held = std::min<qint64>({app.SpecialCacheCount[l], app.SpecialCacheIndex[l].size(),
                                               app.SpecialCacheText[l].size()});
@@ -98,7 +98,7 @@ bool Settings::Settings_File_Export(const AppState& app, QString* errorText) con
     }
 
     for (qint64 m = 0; m < app.SpecialMapCount; ++m) {
-        out.add(QStringLiteral("[SPECIALMAP:") + esc(app.SpecialMapName[m]) + u']');
+        out.add(QStringLiteral("[SPECIALMAP:") + Settings::escapeBlockName(app.SpecialMapName[m]) + u']');
         out.add(QStringLiteral("Enabled"), yesNo(app.SpecialMapEnabled[m]));
         out.add(QStringLiteral("Lat"), doubleText(app.SpecialMapLat[m]));
         out.add(QStringLiteral("Lon"), doubleText(app.SpecialMapLon[m]));
@@ -110,13 +110,13 @@ bool Settings::Settings_File_Export(const AppState& app, QString* errorText) con
     }
 
     for (qint64 c = 0; c < app.SpecialCountryCount; ++c) {
-        out.add(QStringLiteral("[SPECIALCOUNTRY:") + esc(app.SpecialCountryName[c]) + u']');
+        out.add(QStringLiteral("[SPECIALCOUNTRY:") + Settings::escapeBlockName(app.SpecialCountryName[c]) + u']');
         out.add(QStringLiteral("ShowList"), yesNo(app.SpecialCountryList[c]));
         out.add(QStringLiteral("ShowMap"), yesNo(app.SpecialCountryMap[c]));
     }
 
     for (int p = 0; p < app.SpecialColorProfileCount; ++p) {
-        out.add(QStringLiteral("[SPECIALCOLOR:") + esc(app.SpecialColorProfileName[p]) + u']');
+        out.add(QStringLiteral("[SPECIALCOLOR:") + Settings::escapeBlockName(app.SpecialColorProfileName[p]) + u']');
         for (const ColorKey& k : kColorKeys)
             out.add(QString::fromUtf16(k.key), esc(app.SpecialColorProfile[p][k.element][k.kind]));
     }
