@@ -110,6 +110,10 @@ bool Settings::Settings_File_Export(const AppState& app, QString* errorText) con
     }
 
     for (qint64 c = 0; c < app.SpecialCountryCount; ++c) {
+        // A country with both switches off is as good as none: no block for it, so
+        // that a file that once held every country of the finds shrinks again.
+        if (!app.SpecialCountryList[c] && !app.SpecialCountryMap[c])
+            continue;
         out.add(QStringLiteral("[SPECIALCOUNTRY:") + Settings::escapeBlockName(app.SpecialCountryName[c]) + u']');
         out.add(QStringLiteral("ShowList"), yesNo(app.SpecialCountryList[c]));
         out.add(QStringLiteral("ShowMap"), yesNo(app.SpecialCountryMap[c]));
