@@ -55,7 +55,8 @@ public:
 
     // Reads Settings_File over the defaults and the start-up lists of `app`; asks,
     // when the file is missing, whether to copy an older one in its place; sets
-    // Settings_Flag_OK and runs the migrations after a complete read.
+    // Settings_Flag_OK and runs the migrations after a complete read. A termination
+    // signal stops it with the flag off, so that a file read in part is never rewritten.
     void Settings_File_Import(AppState& app, Prompt& prompt);
 
     // Writes the whole configuration to Settings_File, atomically. Writes nothing

@@ -4,6 +4,7 @@
 #include "model/appstate.h"
 #include "model/homes.h"
 #include "model/prompt.h"
+#include "model/termination.h"
 #include "model/text.h"
 #include "settings/settings.h"
 #include "settings/settingsformat.h"
@@ -23,25 +24,35 @@ constexpr qint64 kMinimumFileSize = 25;
 
 enum class Block { None, Skip, Section, Homes, SpecialCache, SpecialMap, SpecialCountry, SpecialColor };
 
-// Splits text at CR LF, LF or CR; a line end closing the text opens no further line.
-QStringList splitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+// The lines of a text, one at a time, so that a long file is never held twice (as
+// text and as a list of lines). A line ends at CR LF, LF or CR; a line end closing the
+// text opens no further line.
+class LineCursor {
+public:
+    explicit LineCursor(const QString& text)
+        : m_text(text)
+    {
     }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
+    // The next line into `line`; false after the last one.
+    bool next(QString& line)
+    {
+        const qsizetype n = m_text.size();
+        if (m_pos >= n)
+            return false;
+        qsizetype i = m_pos;
+        while (i < n && m_text[i] != u'\r' && m_text[i] != u'\n')
+            ++i;
+        line = m_text.mid(m_pos, i - m_pos);
+        if (i < n && m_text[i] == u'\r' && i + 1 < n && m_text[i + 1] == u'\n')
+            ++i;
+        m_pos = i + 1;
+        return true;
+    }
+
+private:
+    const QString& m_text;
+    qsizetype m_pos = 0;
+};
 
 // True when the text (after blanks) starts with a decimal number.
 bool startsWithNumber(QStringView text)
@@ -270,6 +281,9 @@ void Settings::Settings_File_Import(AppState& app, Prompt& prompt)
             if (!chosen.isEmpty())
                 QFile::copy(chosen, Settings_File); // the chosen file itself is never written
         }
+        // Ended while the question or the dialog was open: the next start asks again.
+        if (Termination::requested())
+            return;
         if (!QFileInfo::exists(Settings_File)) {
             Settings_Flag_OK = true; // run on the defaults and write a new file at exit
             return;
@@ -285,16 +299,19 @@ void Settings::Settings_File_Import(AppState& app, Prompt& prompt)
         prompt.message(ErrorStreamFailed());
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         prompt.message(ErrorStreamFailed());
         return;
     }
     file.close();
     QStringDecoder decode(QStringDecoder::Utf8);
-    const QStringList lines = splitLines(decode(bytes));
+    const QString text = decode(bytes);
+    bytes = QByteArray();
+    LineCursor lines(text);
+    QString line;
 
-    const QString version = lines.value(0);
+    const QString version = lines.next(line) ? line : QString();
     if (!textEquals(version, u"Version: Cacheledger01") && !textEquals(version, u"Version: Cacheledger02")) {
         prompt.message(ErrorInvalidPref());
         return;
@@ -305,8 +322,11 @@ void Settings::Settings_File_Import(AppState& app, Prompt& prompt)
     app.SpecialCacheMaxCount = 0;
 
     Reader reader{*this, app};
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    while (lines.next(line)) {
+        // A termination signal stops the reading; a file read in part is never
+        // written back, so the flag stays off.
+        if (Termination::requested())
+            return;
         if (line.startsWith(u'[') && line.endsWith(u']') && line.size() >= 2)
             reader.header(line);
         else

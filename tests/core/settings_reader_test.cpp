@@ -1,5 +1,7 @@
 #include "settings_testing.h"
 
+#include "model/termination.h"
+
 #include <QDir>
 
 namespace {
@@ -146,6 +148,45 @@ TEST(SettingsReader, UnreadableFile)
     s.settings.Settings_File_Import(s.app, prompt);
     EXPECT_EQ(prompt.messages, QStringList{Settings::ErrorStreamFailed()});
     EXPECT_FALSE(s.settings.Settings_Flag_OK);
+}
+
+// A termination signal during the start-up stops the reading where it is: the file,
+// read in part, is never rewritten, also not at exit; and a start-up that ends at the
+// question about an older file writes no new one, so that the next start asks again.
+TEST(SettingsReader, TerminationStopsTheReadingAndKeepsTheFile)
+{
+    struct ForgetRequest {
+        ~ForgetRequest() { Termination::reset(); }
+    } forget;
+    QTemporaryDir dir;
+    ReadResult r;
+    Termination::request();
+    readSettingsText(r, dir, u"[SECTION:05]\r\nMarker: read\r\n[SPECIALCACHE:Trip]\r\nEntry: 1\r\n"_qs);
+    EXPECT_FALSE(r.state.settings.Settings_Flag_OK);
+    EXPECT_FALSE(r.state.settings.hasKey(5, u"Marker"_qs));
+    EXPECT_EQ(r.state.app.SpecialCacheListCount, 1);
+    const QByteArray before = readBytes(iniPath(dir));
+    EXPECT_TRUE(r.state.settings.Settings_File_Export(r.state.app));
+    EXPECT_EQ(readBytes(iniPath(dir)), before);
+
+    QTemporaryDir empty;
+    ReadResult asked;
+    asked.prompt.answers = {false};
+    asked.state.settings.Settings_File = iniPath(empty);
+    asked.state.settings.Settings_File_Import(asked.state.app, asked.prompt);
+    EXPECT_EQ(asked.prompt.questions.size(), 1);
+    EXPECT_FALSE(asked.state.settings.Settings_Flag_OK);
+    EXPECT_TRUE(asked.state.settings.Settings_File_Export(asked.state.app));
+    EXPECT_FALSE(QFile::exists(iniPath(empty)));
+
+    // Without the request the same file is read to its end.
+    Termination::reset();
+    ReadResult whole;
+    whole.state.settings.Settings_File = iniPath(dir);
+    whole.state.settings.Settings_File_Import(whole.state.app, whole.prompt);
+    EXPECT_TRUE(whole.state.settings.Settings_Flag_OK);
+    EXPECT_EQ(whole.state.settings.Settings_Get_String(5, u"Marker"_qs), u"read"_qs);
+    EXPECT_EQ(whole.state.app.SpecialCacheListCount, 2);
 }
 
 TEST(SettingsReader, NoFileNameSetDoesNothing)
