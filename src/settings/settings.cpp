@@ -141,6 +141,7 @@ QString Settings::escapeBlockName(const QString& name)
                 out += QChar(e.code[0]);
                 out += QChar(e.code[1]);
                 out += QStringLiteral("$$");
+                break;
             }
         }
     }
