@@ -21,13 +21,6 @@ namespace SettingsBench {
 
 namespace {
 
-class NoPrompt : public Prompt {
-public:
-    void message(const QString& text, Icon) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString&) override { return false; }
-    QString chooseOpenFile(const QString&, const QString&) override { return QString(); }
-};
-
 struct Case {
     const char* name;
     int lists;        // lists beside list 0
@@ -64,7 +57,7 @@ Reading readOnce(const QString& path)
 {
     AppState app;
     Settings settings;
-    NoPrompt prompt;
+    StderrPrompt prompt; // the file is there: no question, and a message goes to standard error
     app.Colors_Init();
     for (int n = 0; n <= settings.Section_Count; ++n)
         app.Section_Init(settings, n);
