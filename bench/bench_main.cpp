@@ -3,6 +3,7 @@
 // analyses it, and prints the wall time of each stage and the peak memory.
 
 #include "gpxsynth.h"
+#include "settingsbench.h"
 
 #include "analysis/analysisbench.h"
 #include "analysis/findlist.h"
@@ -50,11 +51,12 @@ long peakMemoryKiB()
 
 void usage()
 {
-    std::fputs("usage: cacheledger_bench [--finds N] [--seed S] [--zip] [--write PATH] [FILE]\n"
+    std::fputs("usage: cacheledger_bench [--finds N] [--seed S] [--zip] [--write PATH] [--settings] [FILE]\n"
                "  FILE          import this file instead of a synthetic one\n"
                "  --finds N     finds of the synthetic file (default 100000)\n"
                "  --zip         write the synthetic file into a ZIP archive\n"
-               "  --write PATH  only write the synthetic file to PATH (for side-by-side timings)\n",
+               "  --write PATH  only write the synthetic file to PATH (for side-by-side timings)\n"
+               "  --settings    only time the settings reader on large special-cache lists\n",
                stderr);
 }
 
@@ -74,6 +76,8 @@ int main(int argc, char** argv)
             options.finds = args[++i].toUInt();
         } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
             options.seed = args[++i].toUInt();
+        } else if (arg == QLatin1String("--settings")) {
+            return SettingsBench::run();
         } else if (arg == QLatin1String("--zip")) {
             zipped = true;
         } else if (arg == QLatin1String("--write") && i + 1 < args.size()) {

@@ -1,5 +1,6 @@
 #include "analysis/analyzer.h"
 
+#include "analysis/findlist.h"
 #include "analysis/mostdistinct.h"
 #include "analysis/passutil.h"
 #include "model/cacheledger.h"
@@ -342,9 +343,13 @@ void ScanFirstToFind(const StatisticsData& data, Settings& settings, AppState& a
         return;
     if (app.SpecialCacheListCount < 1)
         app.SpecialCache_AppendList(QStringLiteral("FTF"));
+    // A rescan (the count set back) meets finds the list holds already: each stays once.
+    QHash<qint64, qint64> listed = FirstEntryOfFinds(app, 0);
     for (quint32 l = quint32(first); l < data.CountFounds; ++l) {
-        if (mentionsFirstToFind(data.ArrayFoundLogText.at(qsizetype(l))))
+        if (!listed.contains(qint64(l)) && mentionsFirstToFind(data.ArrayFoundLogText.at(qsizetype(l)))) {
             app.SpecialCache_AppendEntry(0, l, QString());
+            listed.insert(qint64(l), app.SpecialCacheCount[0] - 1);
+        }
     }
     settings.Settings_Set_Integer(18, lastChecked, data.CountFounds);
 }

@@ -1,6 +1,8 @@
 #include "analysis/specialcountries.h"
 
 #include "analysis/findqueries.h"
+#include "analysis/passutil.h"
+#include "model/cacheledger.h"
 #include "model/text.h"
 #include "settings/settings.h"
 
@@ -34,17 +36,30 @@ QVector<SpecialCountryRow> Fill_SpecialCountryRows(AppState& app, const Statisti
     const bool includeLocationless = settings.Settings_Get_Boolean(22, QStringLiteral("IncludeLocationless"));
     QVector<QString> names;
     const qint64 n = Get_Countries_NameList(data, names);
+    // The finds of every country in one pass, and every special country looked up
+    // once: many distinct countries never make the fill walk the finds or the
+    // special countries once per country.
+    const CountryFinds finds(data);
+    QHash<QString, qint64> entryOf;
+    entryOf.reserve(qsizetype(app.SpecialCountryCount));
+    for (qint64 c = 0; c < app.SpecialCountryCount; ++c)
+        entryOf.insert(foldedKey(app.SpecialCountryName[c]), c); // the last of one name wins
+    const bool ownDomain = OwnDomainReady(settings);
     QVector<SpecialCountryRow> rows;
     rows.reserve(qsizetype(n));
     for (qint64 i = 0; i < n; ++i) {
         SpecialCountryRow row;
         row.name = names[i];
-        row.index = app.SpecialCountries_GetIndex(row.name);
-        if (row.index < 0)
-            row.index = app.SpecialCountries_AddEntry(row.name, false, false);
-        row.finds = Get_Countries_CountFinds(data, row.name, includeVirtual, includeLocationless);
+        row.index = entryOf.value(foldedKey(row.name), -1);
+        for (const quint32 f : finds.of(row.name)) {
+            if (!includeVirtual && CacheLedger::Get_Cache_IsVirtual(data, f))
+                continue;
+            if (!includeLocationless && CacheLedger::Get_Cache_IsLocationless(data, f))
+                continue;
+            ++row.finds;
+        }
         row.mapOffered = IsStateMapCountry(row.name);
-        if (row.mapOffered && !OwnDomainReady(settings))
+        if (row.index >= 0 && row.mapOffered && !ownDomain)
             app.SpecialCountryMap[row.index] = false;
         rows.append(row);
     }

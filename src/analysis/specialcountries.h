@@ -1,8 +1,9 @@
 #pragma once
 // The rows of section 22's country list: every country of the current finds with its
-// count and the special-country entry it edits (added, both switches off, the first
-// time a country is seen). A state map is offered for eight countries and only while
-// the user's own image domain is set up.
+// count and the special-country entry it edits, if the user has switched something on
+// for it (a country never configured has none, and so no block in the settings file).
+// A state map is offered for eight countries and only while the user's own image
+// domain is set up.
 
 #include "model/appstate.h"
 #include "model/statisticsdata.h"
@@ -16,14 +17,14 @@ namespace Analysis {
 
 struct SpecialCountryRow {
     QString name;
-    qint64 index = -1;    // into the special-country arrays
+    qint64 index = -1;    // into the special-country arrays; -1: none yet
     quint32 finds = 0;    // under section 22's include switches
     bool mapOffered = false; // one of the eight state-map countries
 };
 
-// The countries of the finds in ascending order. A country new to the special
-// countries joins them; without an own image domain the map switch of every listed
-// state-map country is turned off.
+// The countries of the finds in ascending order, each counted once per call; without
+// an own image domain the map switch of every listed state-map country is turned off.
+// Adds no special country.
 QVector<SpecialCountryRow> Fill_SpecialCountryRows(AppState& app, const StatisticsData& data,
                                                    const Settings& settings);
 bool IsStateMapCountry(const QString& name);

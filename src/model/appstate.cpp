@@ -63,21 +63,16 @@ void AppState::Home_Append(const QString& since, double latitude, double longitu
 void AppState::SpecialCache_Resize(qint64 listUpper)
 {
     // Tables only grow here: a list dimension beyond the last list is harmless,
-    // and cutting it would lose entries of lists that still exist.
+    // and cutting it would lose entries of lists that still exist. Each list's row
+    // holds its own entries only, so memory follows the entries, never lists times
+    // the longest list.
     const qsizetype lists = qsizetype(std::max<qint64>(listUpper, 0)) + 1;
-    const qsizetype slotCount = qsizetype(SpecialCacheMaxCount) + 1;
-    while (SpecialCacheCount.size() < lists)
-        SpecialCacheCount.append(0);
-    while (SpecialCacheIndex.size() < lists)
-        SpecialCacheIndex.append(QVector<qint64>());
-    while (SpecialCacheText.size() < lists)
-        SpecialCacheText.append(QVector<QString>());
-    for (auto& row : SpecialCacheIndex)
-        while (row.size() < slotCount)
-            row.append(0);
-    for (auto& row : SpecialCacheText)
-        while (row.size() < slotCount)
-            row.append(QString());
+    if (SpecialCacheCount.size() < lists)
+        SpecialCacheCount.resize(lists, 0);
+    if (SpecialCacheIndex.size() < lists)
+        SpecialCacheIndex.resize(lists);
+    if (SpecialCacheText.size() < lists)
+        SpecialCacheText.resize(lists);
 }
 
 qint64 AppState::SpecialCache_AppendList(const QString& name)
@@ -95,14 +90,26 @@ qint64 AppState::SpecialCache_AppendList(const QString& name)
 
 void AppState::SpecialCache_AppendEntry(qint64 list, qint64 findIndex, const QString& comment)
 {
+    if (list < 0)
+        return;
     SpecialCache_Resize(list);
-    const qint64 slot = SpecialCacheCount[list];
-    if (slot > SpecialCacheMaxCount) { // keeps a slot for an entry whatever the caller did to the count
-        SpecialCacheMaxCount = slot;
-        SpecialCache_Resize(list);
-    }
-    SpecialCacheIndex[list][slot] = findIndex;
-    SpecialCacheText[list][slot] = comment;
+    const qint64 slot = std::max<qint64>(SpecialCacheCount[list], 0);
+    QVector<qint64>& indexes = SpecialCacheIndex[list];
+    QVector<QString>& texts = SpecialCacheText[list];
+    // The row grows by appending (amortised); a slot behind the count that an
+    // earlier removal left is used again.
+    while (indexes.size() < slot)
+        indexes.append(0);
+    while (texts.size() < slot)
+        texts.append(QString());
+    if (indexes.size() == slot)
+        indexes.append(findIndex);
+    else
+        indexes[slot] = findIndex;
+    if (texts.size() == slot)
+        texts.append(comment);
+    else
+        texts[slot] = comment;
     SpecialCacheCount[list] = slot + 1;
     SpecialCacheMaxCount = std::max(SpecialCacheMaxCount, slot + 1);
 }

@@ -31,16 +31,17 @@ struct AppState {
     void Home_Append(const QString& since, double latitude, double longitude, qint64 tz);
 
     // Special-cache lists. List 0 is the built-in "FTF". The tables are indexed
-    // [list][slot]; slots 0 .. SpecialCacheCount[list]-1 are the entries.
+    // [list][slot]; slots 0 .. SpecialCacheCount[list]-1 are the entries. Each list's
+    // row holds at least its own count of slots (not the longest list's).
     qint64 SpecialCacheListCount = 0;
     QVector<QString> SpecialCacheListName{QString()};
     QVector<bool> SpecialCacheListEnabled{false};
     QVector<qint64> SpecialCacheCount{0};
     QVector<QVector<qint64>> SpecialCacheIndex{QVector<qint64>{0}}; // find index, -1 an empty slot
     QVector<QVector<QString>> SpecialCacheText{QVector<QString>{QString()}};
-    qint64 SpecialCacheMaxCount = 0; // upper bound of the slot dimension; only grows
-    // Grows the tables to lists 0..listUpper and slots 0..SpecialCacheMaxCount, and
-    // SpecialCacheCount to listUpper; every stored value keeps its place.
+    qint64 SpecialCacheMaxCount = 0; // the longest list there has been; only grows
+    // Grows the list dimension of the tables and SpecialCacheCount to listUpper;
+    // every stored value keeps its place.
     void SpecialCache_Resize(qint64 listUpper);
     // Appends a list (switched off, no entries) and returns its number.
     qint64 SpecialCache_AppendList(const QString& name);

@@ -226,24 +226,22 @@ void SpecialCache_RemoveList(AppState& app, qint64 s)
     if (s < 1 || s >= n)
         return;
     app.SpecialCache_Resize(n - 1);
-    app.SpecialCacheCount[s] = 0;
-    app.SpecialCacheListEnabled[s] = false;
-    app.SpecialCacheListName[s] = QString();
-    for (qint64 i = s + 1; i < n; ++i) {
-        app.SpecialCacheCount[i - 1] = app.SpecialCacheCount[i];
-        app.SpecialCacheListName[i - 1] = app.SpecialCacheListName[i];
-        app.SpecialCacheListEnabled[i - 1] = app.SpecialCacheListEnabled[i];
-        for (qint64 k = 0; k < app.SpecialCacheCount[i]; ++k) {
-            app.SpecialCacheIndex[i - 1][k] = app.SpecialCacheIndex[i][k];
-            app.SpecialCacheText[i - 1][k] = app.SpecialCacheText[i][k];
-        }
-    }
-    // The place that fell free holds no list any more.
-    if (s < n - 1) {
-        app.SpecialCacheCount[n - 1] = 0;
-        app.SpecialCacheListEnabled[n - 1] = false;
-        app.SpecialCacheListName[n - 1] = QString();
-    }
+    while (app.SpecialCacheListName.size() < n)
+        app.SpecialCacheListName.append(QString());
+    while (app.SpecialCacheListEnabled.size() < n)
+        app.SpecialCacheListEnabled.append(false);
+    // The later lists move up with their rows; the place that fell free at the end
+    // holds no list any more.
+    app.SpecialCacheCount.removeAt(s);
+    app.SpecialCacheCount.append(0);
+    app.SpecialCacheIndex.removeAt(s);
+    app.SpecialCacheIndex.append(QVector<qint64>());
+    app.SpecialCacheText.removeAt(s);
+    app.SpecialCacheText.append(QVector<QString>());
+    app.SpecialCacheListName.removeAt(s);
+    app.SpecialCacheListName.append(QString());
+    app.SpecialCacheListEnabled.removeAt(s);
+    app.SpecialCacheListEnabled.append(false);
     app.SpecialCacheListCount = n - 1;
 }
 

@@ -88,9 +88,9 @@ bool SpecialCache_SetComment(AppState& app, qint64 list, qint64 findIndex, const
 
 // --- Names of the settings file's blocks -------------------------------------------------
 
-// Whether a list or map name comes back whole from a block header of the settings file
-// ("[SPECIALMAP:name]"). The writer escapes line breaks and a header line may hold
-// brackets, but the reader ends the name at a colon: a name with one is refused.
+// Whether a list, map or colour profile name that the user types is taken. Its block
+// header in the settings file ("[SPECIALMAP:name]") escapes line breaks and colons,
+// but an older version of the program ends the name at a colon: a name with one is refused.
 bool BlockName_Acceptable(const QString& name);
 
 } // namespace Editors

@@ -118,6 +118,70 @@ QString Settings::restoreLineBreaks(const QString& text)
     return s;
 }
 
+namespace {
+
+// The characters a block name escapes, each as "$$" + its two-digit code + "$$".
+constexpr struct {
+    char16_t character;
+    char16_t code[2];
+} kBlockNameEscapes[] = {{u'\r', {u'1', u'3'}}, {u'\n', {u'1', u'0'}}, {u':', {u'5', u'8'}}, {u'$', {u'3', u'6'}}};
+
+} // namespace
+
+QString Settings::escapeBlockName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        // A lone "$" stays as it is: it can never begin an escape.
+        const bool escaped = c == u'$' ? i + 1 < name.size() && name[i + 1] == u'$'
+                                       : c == u'\r' || c == u'\n' || c == u':';
+        if (!escaped) {
+            out += c;
+            continue;
+        }
+        for (const auto& e : kBlockNameEscapes) {
+            if (e.character == c.unicode()) {
+                out += QStringLiteral("$$");
+                out += QChar(e.code[0]);
+                out += QChar(e.code[1]);
+                out += QStringLiteral("$$");
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+QString Settings::restoreBlockName(const QString& text)
+{
+    // One pass from left to right: what an escape gave back is never read again.
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == u'$' && i + 5 < text.size() && text[i + 1] == u'$' && text[i + 4] == u'$'
+            && text[i + 5] == u'$') {
+            bool matched = false;
+            for (const auto& e : kBlockNameEscapes) {
+                if (text[i + 2] == QChar(e.code[0]) && text[i + 3] == QChar(e.code[1])) {
+                    out += QChar(e.character);
+                    matched = true;
+                    break;
+                }
+            }
+            if (matched) {
+                i += 6;
+                continue;
+            }
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
 QString Settings::ErrorNoIniFound()
 {
     return QStringLiteral("No preference file found for this version! Import a preference file of a previous version?");

@@ -50,10 +50,18 @@ public:
     // Line breaks escaped as "$$13$$" and "$$10$$", the form every text of the file takes.
     static QString escapeLineBreaks(const QString& text);
     static QString restoreLineBreaks(const QString& text);
+    // The name of a list, map, country or profile in its block header. Beside the line
+    // breaks, a ":" (which ends the name in a header) is written "$$58$$", and a "$"
+    // that another "$" follows is written "$$36$$", so that a name holding one of
+    // these escapes itself comes back unchanged. A header of an older file reads as
+    // before: only its line breaks are escaped.
+    static QString escapeBlockName(const QString& name);
+    static QString restoreBlockName(const QString& text);
 
     // Reads Settings_File over the defaults and the start-up lists of `app`; asks,
     // when the file is missing, whether to copy an older one in its place; sets
-    // Settings_Flag_OK and runs the migrations after a complete read.
+    // Settings_Flag_OK and runs the migrations after a complete read. A termination
+    // signal stops it with the flag off, so that a file read in part is never rewritten.
     void Settings_File_Import(AppState& app, Prompt& prompt);
 
     // Writes the whole configuration to Settings_File, atomically. Writes nothing

@@ -4,14 +4,17 @@
 #include "model/appstate.h"
 #include "model/homes.h"
 #include "model/prompt.h"
+#include "model/termination.h"
 #include "model/text.h"
 #include "settings/settings.h"
 #include "settings/settingsformat.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,25 +24,35 @@ constexpr qint64 kMinimumFileSize = 25;
 
 enum class Block { None, Skip, Section, Homes, SpecialCache, SpecialMap, SpecialCountry, SpecialColor };
 
-// Splits text at CR LF, LF or CR; a line end closing the text opens no further line.
-QStringList splitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+// The lines of a text, one at a time, so that a long file is never held twice (as
+// text and as a list of lines). A line ends at CR LF, LF or CR; a line end closing the
+// text opens no further line.
+class LineCursor {
+public:
+    explicit LineCursor(const QString& text)
+        : m_text(text)
+    {
     }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
+    // The next line into `line`; false after the last one.
+    bool next(QString& line)
+    {
+        const qsizetype n = m_text.size();
+        if (m_pos >= n)
+            return false;
+        qsizetype i = m_pos;
+        while (i < n && m_text[i] != u'\r' && m_text[i] != u'\n')
+            ++i;
+        line = m_text.mid(m_pos, i - m_pos);
+        if (i < n && m_text[i] == u'\r' && i + 1 < n && m_text[i + 1] == u'\n')
+            ++i;
+        m_pos = i + 1;
+        return true;
+    }
+
+private:
+    const QString& m_text;
+    qsizetype m_pos = 0;
+};
 
 // True when the text (after blanks) starts with a decimal number.
 bool startsWithNumber(QStringView text)
@@ -82,6 +95,12 @@ struct Reader {
     AppState& app;
     Block block = Block::None;
     int section = 0;
+    // The special-cache list that the lines of the current block fill, the finds it
+    // holds already (one look-up per line, however long the list), and whether a
+    // block has taken list 0 "FTF".
+    qint64 cacheList = -1;
+    QSet<qint64> cacheFinds = {};
+    bool firstToFindTaken = false;
 
     void header(const QString& line)
     {
@@ -102,25 +121,23 @@ struct Reader {
             }
         } else if (textEquals(kind, u"SPECIALCACHE")) {
             block = Block::SpecialCache;
-            const QString name = Settings::restoreLineBreaks(argument);
-            // "FTF" is list 0, which the defaults have made; its lines go to the last list.
-            if (!textEquals(name, u"FTF") || app.SpecialCacheListCount == 0)
-                app.SpecialCache_AppendList(name);
+            specialCacheHeader(Settings::restoreBlockName(argument));
         } else if (textEquals(kind, u"SPECIALMAP")) {
             block = Block::SpecialMap;
-            app.SpecialMaps_AddEntry(Settings::restoreLineBreaks(argument), false, 0.0, 0.0,
+            app.SpecialMaps_AddEntry(Settings::restoreBlockName(argument), false, 0.0, 0.0,
                                      QStringLiteral("terrain"), 8, 1, 512, 512);
         } else if (textEquals(kind, u"SPECIALCOUNTRY")) {
             block = Block::SpecialCountry;
-            app.SpecialCountries_AddEntry(Settings::restoreLineBreaks(argument), false, false);
+            app.SpecialCountries_AddEntry(Settings::restoreBlockName(argument), false, false);
         } else if (textEquals(kind, u"SPECIALCOLOR")) {
             block = Block::SpecialColor;
-            if (textEquals(argument, u"Default_01"))
+            const QString name = Settings::restoreBlockName(argument);
+            if (textEquals(name, u"Default_01"))
                 app.SpecialColorProfileImport = 0;
-            else if (textEquals(argument, u"Default_02"))
+            else if (textEquals(name, u"Default_02"))
                 app.SpecialColorProfileImport = 1;
             else
-                app.SpecialColorProfile_AddProfile(Settings::restoreLineBreaks(argument));
+                app.SpecialColorProfile_AddProfile(name);
         } else {
             block = Block::Skip;
         }
@@ -166,9 +183,30 @@ struct Reader {
                         numberValue(fields.value(2)), tz);
     }
 
+    // The first block named "FTF" (in any letter case) fills list 0, which the
+    // defaults have made; every other block, a later "FTF" included, is a list of its
+    // own under the name as written, so that no list of the user's vanishes into another.
+    void specialCacheHeader(const QString& name)
+    {
+        cacheFinds.clear();
+        if (!firstToFindTaken && textEquals(name, u"FTF") && app.SpecialCacheListCount > 0) {
+            firstToFindTaken = true;
+            cacheList = 0;
+            app.SpecialCache_Resize(0);
+            const qint64 held = std::min<qint64>(app.SpecialCacheCount[0], app.SpecialCacheIndex[0].size());
+            for (qint64 k = 0; k < held; ++k)
+                cacheFinds.insert(app.SpecialCacheIndex[0][k]);
+            return;
+        }
+        firstToFindTaken = firstToFindTaken || textEquals(name, u"FTF");
+        cacheList = app.SpecialCache_AppendList(name);
+    }
+
     void specialCacheLine(const QString& line, const QString& key, const QString& value)
     {
-        const qint64 list = app.SpecialCacheListCount - 1;
+        const qint64 list = cacheList;
+        if (list < 0)
+            return;
         if (textEquals(key, u"Enabled")) {
             app.SpecialCacheListEnabled[list] = textEquals(value, u"YES");
             return;
@@ -176,19 +214,15 @@ struct Reader {
         // An empty line is no entry (it would stand for the first find of every import).
         if (line.trimmed().isEmpty())
             return;
-        app.SpecialCache_Resize(list);
         const qsizetype comma = value.indexOf(QStringLiteral(", "));
         const QString first = comma < 0 ? value : value.left(comma);
         // A cache code (as older files held), a negative, fractional or oversized
         // number names no find: such an entry is dropped here, so that what is
         // written back reads the same.
         const qint64 findIndex = findNumber(first);
-        if (findIndex < 0)
-            return;
-        for (qint64 j = 0; j < app.SpecialCacheCount[list]; ++j) {
-            if (app.SpecialCacheIndex[list][j] == findIndex)
-                return; // the same find once per list
-        }
+        if (findIndex < 0 || cacheFinds.contains(findIndex))
+            return; // the same find once per list
+        cacheFinds.insert(findIndex);
         const QString comment = comma < 0 ? QString() : value.mid(comma + 2);
         app.SpecialCache_AppendEntry(list, findIndex, Settings::restoreLineBreaks(comment));
     }
@@ -247,6 +281,9 @@ void Settings::Settings_File_Import(AppState& app, Prompt& prompt)
             if (!chosen.isEmpty())
                 QFile::copy(chosen, Settings_File); // the chosen file itself is never written
         }
+        // Ended while the question or the dialog was open: the next start asks again.
+        if (Termination::requested())
+            return;
         if (!QFileInfo::exists(Settings_File)) {
             Settings_Flag_OK = true; // run on the defaults and write a new file at exit
             return;
@@ -262,16 +299,19 @@ void Settings::Settings_File_Import(AppState& app, Prompt& prompt)
         prompt.message(ErrorStreamFailed());
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         prompt.message(ErrorStreamFailed());
         return;
     }
     file.close();
     QStringDecoder decode(QStringDecoder::Utf8);
-    const QStringList lines = splitLines(decode(bytes));
+    const QString text = decode(bytes);
+    bytes = QByteArray();
+    LineCursor lines(text);
+    QString line;
 
-    const QString version = lines.value(0);
+    const QString version = lines.next(line) ? line : QString();
     if (!textEquals(version, u"Version: Cacheledger01") && !textEquals(version, u"Version: Cacheledger02")) {
         prompt.message(ErrorInvalidPref());
         return;
@@ -282,8 +322,11 @@ void Settings::Settings_File_Import(AppState& app, Prompt& prompt)
     app.SpecialCacheMaxCount = 0;
 
     Reader reader{*this, app};
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    while (lines.next(line)) {
+        // A termination signal stops the reading; a file read in part is never
+        // written back, so the flag stays off.
+        if (Termination::requested())
+            return;
         if (line.startsWith(u'[') && line.endsWith(u']') && line.size() >= 2)
             reader.header(line);
         else

@@ -9,6 +9,8 @@
 #include "settings/settings.h"
 #include "settings/settingsformat.h"
 
+#include <algorithm>
+
 namespace {
 
 class Lines {
@@ -82,9 +84,11 @@ bool Settings::Settings_File_Export(const AppState& app, QString* errorText) con
     }
 
     for (qint64 l = 0; l < app.SpecialCacheListCount; ++l) {
-        out.add(QStringLiteral("[SPECIALCACHE:") + esc(app.SpecialCacheListName[l]) + u']');
+        out.add(QStringLiteral("[SPECIALCACHE:") + Settings::escapeBlockName(app.SpecialCacheListName[l]) + u']');
         out.add(QStringLiteral("Enabled"), yesNo(app.SpecialCacheListEnabled[l]));
-        for (qint64 k = 0; k < app.SpecialCacheCount[l]; ++k) {
+        const qint64 held = std::min<qint64>({app.SpecialCacheCount[l], app.SpecialCacheIndex[l].size(),
+                                              app.SpecialCacheText[l].size()});
+        for (qint64 k = 0; k < held; ++k) {
             const qint64 index = app.SpecialCacheIndex[l][k];
             if (index < 0)
                 continue; // an empty slot
@@ -94,7 +98,7 @@ bool Settings::Settings_File_Export(const AppState& app, QString* errorText) con
     }
 
     for (qint64 m = 0; m < app.SpecialMapCount; ++m) {
-        out.add(QStringLiteral("[SPECIALMAP:") + esc(app.SpecialMapName[m]) + u']');
+        out.add(QStringLiteral("[SPECIALMAP:") + Settings::escapeBlockName(app.SpecialMapName[m]) + u']');
         out.add(QStringLiteral("Enabled"), yesNo(app.SpecialMapEnabled[m]));
         out.add(QStringLiteral("Lat"), doubleText(app.SpecialMapLat[m]));
         out.add(QStringLiteral("Lon"), doubleText(app.SpecialMapLon[m]));
@@ -106,13 +110,17 @@ bool Settings::Settings_File_Export(const AppState& app, QString* errorText) con
     }
 
     for (qint64 c = 0; c < app.SpecialCountryCount; ++c) {
-        out.add(QStringLiteral("[SPECIALCOUNTRY:") + esc(app.SpecialCountryName[c]) + u']');
+        // A country with both switches off is as good as none: no block for it, so
+        // that a file that once held every country of the finds shrinks again.
+        if (!app.SpecialCountryList[c] && !app.SpecialCountryMap[c])
+            continue;
+        out.add(QStringLiteral("[SPECIALCOUNTRY:") + Settings::escapeBlockName(app.SpecialCountryName[c]) + u']');
         out.add(QStringLiteral("ShowList"), yesNo(app.SpecialCountryList[c]));
         out.add(QStringLiteral("ShowMap"), yesNo(app.SpecialCountryMap[c]));
     }
 
     for (int p = 0; p < app.SpecialColorProfileCount; ++p) {
-        out.add(QStringLiteral("[SPECIALCOLOR:") + esc(app.SpecialColorProfileName[p]) + u']');
+        out.add(QStringLiteral("[SPECIALCOLOR:") + Settings::escapeBlockName(app.SpecialColorProfileName[p]) + u']');
         for (const ColorKey& k : kColorKeys)
             out.add(QString::fromUtf16(k.key), esc(app.SpecialColorProfile[p][k.element][k.kind]));
     }

@@ -357,11 +357,19 @@ TEST(AnalysisFirstToFind, ScanGoesOnWhereTheLastImportStopped)
     EXPECT_EQ(settings.Settings_Get_Integer(18, key), 7);
     EXPECT_EQ(app.SpecialCacheCount[0], 4);
 
-    // Lowered by hand (or negative): finds already listed are appended again.
-    settings.Settings_Set_Integer(18, key, -3);
-    ScanFirstToFind(first, settings, app);
-    EXPECT_EQ(ftfEntries(app), QVector<qint64>({0, 2, 4, 6, 0, 2, 4}));
-    EXPECT_EQ(settings.Settings_Get_Integer(18, key), 5);
+    // Set back to 0 by hand (or negative): the rescan lists no find twice, and only
+    // a find that the list lacks (here find 6, taken off) comes in again.
+    for (const qint64 stored : {0, -3}) {
+        SCOPED_TRACE(stored);
+        app.SpecialCacheCount[0] = 3;
+        settings.Settings_Set_Integer(18, key, stored);
+        ScanFirstToFind(later, settings, app);
+        EXPECT_EQ(ftfEntries(app), QVector<qint64>({0, 2, 4, 6}));
+        EXPECT_EQ(settings.Settings_Get_Integer(18, key), 7);
+        settings.Settings_Set_Integer(18, key, stored);
+        ScanFirstToFind(later, settings, app);
+        EXPECT_EQ(ftfEntries(app), QVector<qint64>({0, 2, 4, 6})) << "a second rescan adds nothing";
+    }
 }
 
 TEST(AnalysisFirstToFind, EntriesAreFoundByFindIndex)

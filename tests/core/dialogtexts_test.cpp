@@ -31,7 +31,7 @@ TEST(DialogTexts, EveryTextHasOneKeyAndItsEnglishWording)
     EXPECT_EQ(settings, 20);
     EXPECT_EQ(check, 5);
     EXPECT_EQ(offer, 15);
-    EXPECT_EQ(colors, 25);
+    EXPECT_EQ(colors, 26);
     EXPECT_EQ(filter, 15);
     EXPECT_EQ(preview + status + settings + check + offer + colors + filter, int(DialogTexts::Table().size()));
 

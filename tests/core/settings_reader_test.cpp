@@ -1,5 +1,7 @@
 #include "settings_testing.h"
 
+#include "model/termination.h"
+
 #include <QDir>
 
 namespace {
@@ -146,6 +148,45 @@ TEST(SettingsReader, UnreadableFile)
     s.settings.Settings_File_Import(s.app, prompt);
     EXPECT_EQ(prompt.messages, QStringList{Settings::ErrorStreamFailed()});
     EXPECT_FALSE(s.settings.Settings_Flag_OK);
+}
+
+// A termination signal during the start-up stops the reading where it is: the file,
+// read in part, is never rewritten, also not at exit; and a start-up that ends at the
+// question about an older file writes no new one, so that the next start asks again.
+TEST(SettingsReader, TerminationStopsTheReadingAndKeepsTheFile)
+{
+    struct ForgetRequest {
+        ~ForgetRequest() { Termination::reset(); }
+    } forget;
+    QTemporaryDir dir;
+    ReadResult r;
+    Termination::request();
+    readSettingsText(r, dir, u"[SECTION:05]\r\nMarker: read\r\n[SPECIALCACHE:Trip]\r\nEntry: 1\r\n"_qs);
+    EXPECT_FALSE(r.state.settings.Settings_Flag_OK);
+    EXPECT_FALSE(r.state.settings.hasKey(5, u"Marker"_qs));
+    EXPECT_EQ(r.state.app.SpecialCacheListCount, 1);
+    const QByteArray before = readBytes(iniPath(dir));
+    EXPECT_TRUE(r.state.settings.Settings_File_Export(r.state.app));
+    EXPECT_EQ(readBytes(iniPath(dir)), before);
+
+    QTemporaryDir empty;
+    ReadResult asked;
+    asked.prompt.answers = {false};
+    asked.state.settings.Settings_File = iniPath(empty);
+    asked.state.settings.Settings_File_Import(asked.state.app, asked.prompt);
+    EXPECT_EQ(asked.prompt.questions.size(), 1);
+    EXPECT_FALSE(asked.state.settings.Settings_Flag_OK);
+    EXPECT_TRUE(asked.state.settings.Settings_File_Export(asked.state.app));
+    EXPECT_FALSE(QFile::exists(iniPath(empty)));
+
+    // Without the request the same file is read to its end.
+    Termination::reset();
+    ReadResult whole;
+    whole.state.settings.Settings_File = iniPath(dir);
+    whole.state.settings.Settings_File_Import(whole.state.app, whole.prompt);
+    EXPECT_TRUE(whole.state.settings.Settings_Flag_OK);
+    EXPECT_EQ(whole.state.settings.Settings_Get_String(5, u"Marker"_qs), u"read"_qs);
+    EXPECT_EQ(whole.state.app.SpecialCacheListCount, 2);
 }
 
 TEST(SettingsReader, NoFileNameSetDoesNothing)
@@ -300,9 +341,6 @@ TEST(SettingsReader, SpecialCacheBlocks)
                      "Entry: -4, negative\r\n"
                      "Entry: x, no number\r\n"
                      "Entry: 5\r\n"
-                     "[specialcache:ftf]\r\n"
-                     "Enabled: yes\r\n"
-                     "Entry: 77, into the last list\r\n"
                      "[SPECIALCACHE]\r\n"
                      "Enabled: 1\r\n"_qs);
     const AppState& a = r.state.app;
@@ -316,10 +354,9 @@ TEST(SettingsReader, SpecialCacheBlocks)
     EXPECT_EQ(a.SpecialCacheText[0][1], QString());
 
     EXPECT_EQ(a.SpecialCacheListName[1], u"Trip"_qs);
-    EXPECT_TRUE(a.SpecialCacheListEnabled[1]); // from the later "ftf" block
+    EXPECT_FALSE(a.SpecialCacheListEnabled[1]);
     // What names no find is dropped: a fraction, a negative number, no number.
-    const QList<std::pair<qint64, QString>> list1{
-        {1, u"a, b, c"_qs}, {12, u"again"_qs}, {5, QString()}, {77, u"into the last list"_qs}};
+    const QList<std::pair<qint64, QString>> list1{{1, u"a, b, c"_qs}, {12, u"again"_qs}, {5, QString()}};
     ASSERT_EQ(a.SpecialCacheCount[1], list1.size());
     for (int k = 0; k < list1.size(); ++k) {
         EXPECT_EQ(a.SpecialCacheIndex[1][k], list1[k].first) << k;
@@ -328,7 +365,80 @@ TEST(SettingsReader, SpecialCacheBlocks)
     EXPECT_EQ(a.SpecialCacheListName[2], QString());
     EXPECT_FALSE(a.SpecialCacheListEnabled[2]);
     EXPECT_EQ(a.SpecialCacheCount[2], 0);
-    EXPECT_EQ(a.SpecialCacheMaxCount, 4); // the longest list, entries that name no find left out
+    EXPECT_EQ(a.SpecialCacheMaxCount, 3); // the longest list, entries that name no find left out
+}
+
+// A list that the user named "FTF" in some letter case beside the built-in one: only
+// the first block of that name is list 0; every other block is a list of its own, with
+// its name, switch and entries as written, wherever it stands in the file.
+TEST(SettingsReader, OnlyTheFirstFtfBlockIsListZero)
+{
+    struct List {
+        QString name;
+        bool enabled;
+        QVector<qint64> finds;
+    };
+    const struct {
+        const char* file;
+        QList<List> lists;
+    } cases[] = {
+        {"[SPECIALCACHE:FTF]\r\nEnabled: YES\r\nEntry: 1\r\n[SPECIALCACHE:ftf]\r\nEnabled: NO\r\nEntry: 2\r\n",
+         {{u"FTF"_qs, true, {1}}, {u"ftf"_qs, false, {2}}}},
+        {"[SPECIALCACHE:FTF]\r\nEntry: 1\r\n[SPECIALCACHE:Trip]\r\nEnabled: YES\r\nEntry: 2\r\n"
+         "[SPECIALCACHE:Ftf]\r\nEnabled: NO\r\nEntry: 2\r\nEntry: 3\r\n",
+         {{u"FTF"_qs, false, {1}}, {u"Trip"_qs, true, {2}}, {u"Ftf"_qs, false, {2, 3}}}},
+        // A file whose first "FTF" block comes after another list still fills list 0.
+        {"[SPECIALCACHE:Trip]\r\nEntry: 5\r\n[SPECIALCACHE:fTf]\r\nEnabled: YES\r\nEntry: 7\r\n"
+         "[SPECIALCACHE:FTF]\r\nEntry: 8\r\n",
+         {{u"FTF"_qs, true, {7}}, {u"Trip"_qs, false, {5}}, {u"FTF"_qs, false, {8}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir dir;
+        ReadResult r;
+        readSettingsText(r, dir, QString::fromLatin1(c.file));
+        // Written and read again, the lists stay as they are.
+        ASSERT_TRUE(r.state.settings.Settings_File_Export(r.state.app));
+        ReadResult again;
+        again.state.settings.Settings_File = r.state.settings.Settings_File;
+        again.state.settings.Settings_File_Import(again.state.app, again.prompt);
+        for (const AppState* a : {&r.state.app, &again.state.app}) {
+            ASSERT_EQ(a->SpecialCacheListCount, c.lists.size());
+            for (qsizetype l = 0; l < c.lists.size(); ++l) {
+                SCOPED_TRACE(l);
+                EXPECT_EQ(a->SpecialCacheListName[l], c.lists[l].name);
+                EXPECT_EQ(a->SpecialCacheListEnabled[l], c.lists[l].enabled);
+                EXPECT_EQ(a->SpecialCacheIndex[l].mid(0, a->SpecialCacheCount[l]), c.lists[l].finds);
+            }
+        }
+    }
+}
+
+// Many lists beside a long one: every list keeps only its own entries, and a find
+// named twice in the long list is still kept once.
+TEST(SettingsReader, SpecialCacheListsHoldOnlyTheirOwnEntries)
+{
+    QString text = u"[SPECIALCACHE:FTF]\r\n"_qs;
+    for (int k = 0; k < 3000; ++k)
+        text += u"Entry: "_qs + QString::number(k % 2000) + u"\r\n"_qs;
+    for (int l = 1; l <= 1000; ++l)
+        text += u"[SPECIALCACHE:L"_qs + QString::number(l) + u"]\r\nEntry: "_qs + QString::number(l) + u"\r\n"_qs;
+    QTemporaryDir dir;
+    ReadResult r;
+    readSettingsText(r, dir, text);
+    const AppState& a = r.state.app;
+    ASSERT_EQ(a.SpecialCacheListCount, 1001);
+    EXPECT_EQ(a.SpecialCacheCount[0], 2000);
+    EXPECT_EQ(a.SpecialCacheIndex[0][1999], 1999);
+    EXPECT_EQ(a.SpecialCacheMaxCount, 2000);
+    qint64 slotsHeld = 0;
+    for (qint64 l = 0; l < a.SpecialCacheListCount; ++l) {
+        EXPECT_LE(a.SpecialCacheIndex[l].size(), a.SpecialCacheCount[l] + 1) << l;
+        EXPECT_EQ(a.SpecialCacheIndex[l].size(), a.SpecialCacheText[l].size()) << l;
+        slotsHeld += a.SpecialCacheIndex[l].size();
+    }
+    EXPECT_LE(slotsHeld, 2000 + 1000 + 1001) << "not lists times the longest list";
+    EXPECT_EQ(a.SpecialCacheIndex[1000].mid(0, a.SpecialCacheCount[1000]), QVector<qint64>{1000});
 }
 
 TEST(SettingsReader, EmptyLineInSpecialCacheBlockAddsNothing)

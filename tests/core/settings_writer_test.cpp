@@ -268,3 +268,47 @@ TEST(SettingsWriter, NamesWithBracketsAndLineBreaksSurviveAsBlockHeaders)
     // A colon ends the name in a block header, so the editors refuse one.
     EXPECT_FALSE(Editors::BlockName_Acceptable(u"Trip: day 1"_qs));
 }
+
+// A country name from a finds file may hold a colon or one of the file's own escapes:
+// in a block header it comes back as it was, for every kind of block, and the file
+// written at the next exit is the same (no block added per run). Headers written by
+// older versions still read as before.
+TEST(SettingsWriter, BlockNamesWithColonsAndEscapesComeBackWhole)
+{
+    const QString names[] = {u"Korea: South"_qs, u"x$$13$$y"_qs, u"$$10$$"_qs, u"a$"_qs, u"$$"_qs, u"$:"_qs,
+                             u":"_qs, u"$$58$$ and $$36$$"_qs, u"cr\r\nlf: $$"_qs, u"$$$"_qs};
+    QTemporaryDir dir;
+    StartUp original;
+    for (const QString& name : names) {
+        original.app.SpecialCache_AppendList(name);
+        original.app.SpecialMaps_AddEntry(name, true, 1.0, 2.0, u"terrain"_qs, 8, 3, 256, 256);
+        original.app.SpecialCountries_AddEntry(name, true, false);
+        original.app.SpecialColorProfile_AddProfile(name);
+    }
+    StartUp reread;
+    roundTrip(original, reread, dir);
+    expectSameState(original, reread);
+    const QByteArray first = readBytes(iniPath(dir));
+    EXPECT_TRUE(first.contains("\r\n[SPECIALCOUNTRY:Korea$$58$$ South]\r\n"));
+    EXPECT_TRUE(first.contains("\r\n[SPECIALCACHE:a$]\r\n")) << "a lone $ stays as it is";
+    QTemporaryDir second;
+    StartUp third;
+    roundTrip(reread, third, second);
+    EXPECT_EQ(readBytes(iniPath(second)), first);
+
+    const struct {
+        const char* header;
+        const char* name;
+    } older[] = {
+        {"Korea: South", "Korea"}, {"Trip$$13$$$$10$$2010", "Trip\r\n2010"}, {"a$$$13$$", "a$\r"},
+        {"cost $5", "cost $5"}, {"$$12$$", "$$12$$"},
+    };
+    for (const auto& o : older) {
+        SCOPED_TRACE(o.header);
+        QTemporaryDir oldDir;
+        ReadResult r;
+        readSettingsText(r, oldDir, u"[SPECIALCOUNTRY:"_qs + QString::fromUtf8(o.header) + u"]\r\nShowList: YES\r\n"_qs);
+        ASSERT_EQ(r.state.app.SpecialCountryCount, 1);
+        EXPECT_EQ(r.state.app.SpecialCountryName[0], QString::fromUtf8(o.name));
+    }
+}

@@ -4,6 +4,8 @@
 #include "app/gui/messageboxprompt.h"
 #include "import/gpxscanner.h"
 #include "import/importreset.h"
+#include "app/gui/program.h"
+#include "model/termination.h"
 #include "shell_harness.h"
 
 #include "../core/import_test_support.h"
@@ -20,6 +22,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -159,6 +163,57 @@ TEST(Application, SettingsThatCannotBeStoredEndAQuitRunWithTheirCode)
         EXPECT_EQ(app.run(), c.exitCode);
         EXPECT_EQ(shell.prompt.messages.size(), c.folderGone ? 1 : 0) << "the failure is reported as before";
         EXPECT_EQ(QFile::exists(QDir(folder).filePath(QStringLiteral("CacheLedger.ini"))), !c.folderGone);
+    }
+}
+
+// A termination signal ends the program in every phase: at the start-up's question
+// about an older settings file (whose box the signal closes) the program ends before
+// its main window opens and writes no settings file, so that the next start asks
+// again; while it runs, it ends like its Quit item and writes the settings.
+TEST(Application, TerminationSignalEndsTheProgram)
+{
+    struct Restore {
+        ~Restore()
+        {
+            for (const int sig : {SIGTERM, SIGINT, SIGHUP})
+                std::signal(sig, SIG_DFL);
+            Termination::reset();
+        }
+    } restore;
+    // The question is answered as the box closed by the signal answers it: No.
+    struct SignalAtQuestion : ScriptedPrompt {
+        int signal = 0;
+        bool askYesNo(const QString& question) override
+        {
+            if (signal)
+                std::raise(signal);
+            return ScriptedPrompt::askYesNo(question);
+        }
+    };
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const bool atStart : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "signal " << sig << (atStart ? " at the question" : " while running"));
+            Termination::reset();
+            QTemporaryDir work;
+            SignalAtQuestion prompt;
+            prompt.answers = {false};
+            prompt.signal = atStart ? sig : 0;
+            MemorySecretStore secrets;
+            RecordingUrlOpener opener;
+            App::StartupEnvironment env;
+            env.arguments = QStringList{QStringLiteral("cacheledger")};
+            env.workingFolder = work.path();
+            Application app(env, ApplicationServices{&prompt, &secrets, &opener, nullptr});
+            endOnTerminationSignals(&app);
+            if (!atStart)
+                QTimer::singleShot(0, &app, [sig] { std::raise(sig); });
+            // Should the signal not end it, the test fails instead of hanging.
+            QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(99); });
+            EXPECT_EQ(app.run(), ExitCode::Normal);
+            EXPECT_EQ(app.mainWindow() == nullptr, atStart);
+            EXPECT_EQ(QFile::exists(work.filePath(QStringLiteral("CacheLedger.ini"))), !atStart);
+            QCoreApplication::processEvents(); // the wake-up the signal left behind
+        }
     }
 }
 

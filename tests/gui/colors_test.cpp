@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -306,6 +307,43 @@ TEST(ColorEditor, NameOfAnExistingProfileIsRefusedIgnoringLetterCase)
         EXPECT_EQ(w.EdfColorProfile()->text(), QString::fromLatin1(name)) << "kept for mending";
         EXPECT_EQ(w.profileIndex(), 2);
         EXPECT_EQ(e.s.app.SpecialColorProfileSelected, 2);
+        EXPECT_EQ(e.profilesChanged, 0);
+    }
+}
+
+// Typed into the name field and clicked as a user does: a name with a colon is refused
+// with a warning like a taken name, the field keeps it for mending, and nothing is added.
+TEST(ColorEditor, NameWithAColonIsRefused)
+{
+    const struct {
+        const char* name;
+        bool accepted;
+    } cases[] = {{"Club: Blue", false}, {":", false}, {"a:b", false}, {"Club Blue", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e(2);
+        WndColors& w = e.open();
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QLineEdit* field = w.EdfColorProfile();
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.name));
+        QPushButton* button = w.BtnNew();
+        ASSERT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        if (c.accepted) {
+            EXPECT_EQ(e.s.app.SpecialColorProfileCount, 5);
+            EXPECT_EQ(e.s.app.SpecialColorProfileName[4], QString::fromLatin1(c.name));
+            EXPECT_TRUE(e.prompt.messages.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(e.s.app.SpecialColorProfileCount, 4);
+        EXPECT_EQ(e.prompt.messages, QStringList{WndColorsTexts::LocNameColon()});
+        EXPECT_EQ(e.prompt.icons, QList<Prompt::Icon>{Prompt::Icon::Warning});
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.name));
+        EXPECT_EQ(w.profileIndex(), 2);
         EXPECT_EQ(e.profilesChanged, 0);
     }
 }

@@ -66,6 +66,14 @@ TEST(SpecialCountryEditor, WithoutTheOwnDomain)
     EXPECT_TRUE(t.app().SpecialCountryList[0]);
     t.window->fillSpecialCountries();
     EXPECT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(t.app().SpecialCountryCount, 2);
+    EXPECT_EQ(t.app().SpecialCountryCount, 1) << "Belgium, never switched on, has no entry";
     EXPECT_TRUE(list->cellCheck(1, 2));
+    // Belgium's entry comes with its first tick, and stays with the next fill.
+    clickCheck(list, 0, 2);
+    ASSERT_EQ(t.app().SpecialCountryCount, 2);
+    EXPECT_EQ(t.app().SpecialCountryName[1], u"Belgium"_qs);
+    EXPECT_TRUE(t.app().SpecialCountryList[1]);
+    t.window->fillSpecialCountries();
+    EXPECT_TRUE(list->cellCheck(0, 2));
+    EXPECT_EQ(list->cellTag(0, 0).toLongLong(), 1);
 }

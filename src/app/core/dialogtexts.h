@@ -94,7 +94,8 @@
     X(Loc_DeleteColorQuestion, "Delete this color profile from the list?") \
     X(Loc_ResetColorQuestion, "Reset all colors in this profile to default?") \
     X(LocWarnOwnDomainNeeded, "Please add your own domain for graphics in the settings window to use 3d bars or country maps.") \
-    X(LocNameTaken, "A color profile of this name exists already. Please choose another name.")
+    X(LocNameTaken, "A color profile of this name exists already. Please choose another name.") \
+    X(LocNameColon, "A color profile name cannot contain a colon (:). Please choose another name.")
 
 #define CACHELEDGER_WNDLISTFILTER_TEXTS(X) \
     X(Loc_Titel, "Adjust filters for selection lists") \

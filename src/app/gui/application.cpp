@@ -6,6 +6,7 @@
 #include "app/gui/messageboxprompt.h"
 #include "app/gui/urlopener.h"
 #include "model/prompt.h"
+#include "model/termination.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,6 +84,9 @@ Application::~Application()
 int Application::run()
 {
     Event_Open();
+    // Ended during the start-up: nothing has changed that the settings file lacks.
+    if (Termination::requested())
+        return ExitCode::Normal;
     const int exitCode = QApplication::exec();
     const bool stored = Event_Close();
     // A script cannot see the message: a run that would end well says by its code
@@ -95,6 +99,8 @@ int Application::run()
 void Application::Event_Open()
 {
     App::Event_Open(m_state, m_settings, m_language, m_prompt, m_secrets, m_environment);
+    if (Termination::requested())
+        return; // no window for a program that is ending
     m_mainWindow = new WndStatistics(m_state, m_settings, m_data, m_language, m_prompt, m_menu, &m_opener);
     m_road = std::make_unique<GenerationRoad>(m_state, m_settings, m_data, m_language, m_prompt, m_opener,
                                               m_mainWindow);

@@ -2,6 +2,7 @@
 
 #include "app/core/version.h"
 #include "app/gui/application.h"
+#include "model/termination.h"
 #include "windows/previewengine.h"
 
 #include <QApplication>
@@ -18,12 +19,13 @@ int signalPipe[2] = {-1, -1};
 
 void onTerminationSignal(int)
 {
+    Termination::request();
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
 
-// A terminal's Ctrl+C, a hang-up or a polite kill end the program like its Quit item,
-// so that the settings are written then too. The handler only wakes the event loop.
+} // namespace
+
 void endOnTerminationSignals(QObject* context)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
@@ -41,8 +43,6 @@ void endOnTerminationSignals(QObject* context)
     for (const int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &action, nullptr);
 }
-
-} // namespace
 
 int runProgram(int argc, char** argv)
 {

@@ -2,6 +2,7 @@
 
 #include "app/core/dialogtexts.h"
 #include "model/colorprofiles.h"
+#include "model/editorrules.h"
 #include "model/prompt.h"
 #include "page/colors.h"
 #include "page/images.h"
@@ -315,6 +316,10 @@ void WndColors::BtnNew_Action()
     const QString name = m_edfColorProfile->text();
     if (name.isEmpty())
         return;
+    if (!Editors::BlockName_Acceptable(name)) {
+        m_prompt.message(WndColorsTexts::LocNameColon(), Prompt::Icon::Warning);
+        return;
+    }
     if (ColorProfiles::nameTaken(m_app, name)) {
         m_prompt.message(WndColorsTexts::LocNameTaken(), Prompt::Icon::Warning);
         return;

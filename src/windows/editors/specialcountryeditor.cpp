@@ -42,9 +42,9 @@ void SpecialCountryEditor::Fill_SpecialCountries()
         const int row = list->addRow({c.name, Analysis::CountryFindsText(c.finds), show,
                                       c.mapOffered ? show : QStringLiteral("-")});
         list->setCellTag(row, 0, c.index);
-        list->setCellCheck(row, 2, app.SpecialCountryList[c.index]);
+        list->setCellCheck(row, 2, c.index >= 0 && app.SpecialCountryList[c.index]);
         if (c.mapOffered)
-            list->setCellCheck(row, 3, app.SpecialCountryMap[c.index]);
+            list->setCellCheck(row, 3, c.index >= 0 && app.SpecialCountryMap[c.index]);
     }
 }
 
@@ -53,22 +53,30 @@ void SpecialCountryEditor::LbxSpecialCountries_CellAction(int row, int column)
     auto* list = m_context.get<ListBox>("LbxSpecialCountries");
     if (row < 0 || row >= list->rowCount())
         return;
-    const qint64 index = list->cellTag(row, 0).toLongLong();
+    if (column != 2 && column != 3)
+        return;
+    qint64 index = list->cellTag(row, 0).toLongLong();
     AppState& app = m_context.app;
-    if (index < 0 || index >= app.SpecialCountryCount)
+    if (index >= app.SpecialCountryCount)
         return;
     const bool ticked = list->cellCheck(row, column);
-    if (column == 2) {
-        app.SpecialCountryList[index] = ticked;
-    } else if (column == 3) {
-        // Switching a map off always holds; switching one on needs the own image domain.
-        if (!ticked || Analysis::OwnDomainReady(m_context.settings)) {
-            app.SpecialCountryMap[index] = ticked;
-        } else {
-            m_context.prompt.message(WndStatisticsTexts::LocWarnOwnDomainNeeded());
-            list->setCellCheck(row, 3, false);
-        }
+    // Switching a map off always holds; switching one on needs the own image domain.
+    if (column == 3 && ticked && !Analysis::OwnDomainReady(m_context.settings)) {
+        m_context.prompt.message(WndStatisticsTexts::LocWarnOwnDomainNeeded());
+        list->setCellCheck(row, 3, false);
+        return;
     }
+    // A country gets its entry the first time the user switches something on for it.
+    if (index < 0) {
+        if (!ticked)
+            return;
+        index = app.SpecialCountries_AddEntry(list->cellText(row, 0), false, false);
+        list->setCellTag(row, 0, index);
+    }
+    if (column == 2)
+        app.SpecialCountryList[index] = ticked;
+    else
+        app.SpecialCountryMap[index] = ticked;
 }
 
 } // namespace Editors
