@@ -69,7 +69,7 @@ TEST(SpecialCountryEditor, WithoutTheOwnDomain)
     EXPECT_EQ(t.app().SpecialCountryCount, 1) << "Belgium, never switched on, has no entry";
     EXPECT_TRUE(list->cellCheck(1, 2));
     // Belgium's entry comes with its first tick, and stays with the next fill.
-    clickCheck(list, 0, 2);
+    clickCellCheck(list, 0, 2);
     ASSERT_EQ(t.app().SpecialCountryCount, 2);
     EXPECT_EQ(t.app().SpecialCountryName[1], u"Belgium"_qs);
     EXPECT_TRUE(t.app().SpecialCountryList[1]);
