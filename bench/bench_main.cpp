@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -50,11 +51,14 @@ long peakMemoryKiB()
 
 void usage()
 {
-    std::fputs("usage: cacheledger_bench [--finds N] [--seed S] [--zip] [--write PATH] [FILE]\n"
+    std::fputs("usage: cacheledger_bench [--finds N] [--seed S] [--short-logs] [--zip] [--write PATH] [--page PATH] [--now TIME] [FILE]\n"
                "  FILE          import this file instead of a synthetic one\n"
                "  --finds N     finds of the synthetic file (default 100000)\n"
+               "  --short-logs  logs of 5 to 20 words and short descriptions in the synthetic file\n"
                "  --zip         write the synthetic file into a ZIP archive\n"
-               "  --write PATH  only write the synthetic file to PATH (for side-by-side timings)\n",
+               "  --write PATH  only write the synthetic file to PATH (for side-by-side timings)\n"
+               "  --page PATH   also save the page's bytes to PATH (to compare builds)\n"
+               "  --now TIME    the run's date and time (ISO 8601), so that pages of different days compare\n",
                stderr);
 }
 
@@ -66,6 +70,8 @@ int main(int argc, char** argv)
     Synth::Options options;
     bool zipped = false;
     QString writeOnly;
+    QString pageOut;
+    QDateTime now = QDateTime::currentDateTime();
     QString input;
     const QStringList args = application.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -74,10 +80,20 @@ int main(int argc, char** argv)
             options.finds = args[++i].toUInt();
         } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
             options.seed = args[++i].toUInt();
+        } else if (arg == QLatin1String("--short-logs")) {
+            options.shortLogs = true;
         } else if (arg == QLatin1String("--zip")) {
             zipped = true;
         } else if (arg == QLatin1String("--write") && i + 1 < args.size()) {
             writeOnly = args[++i];
+        } else if (arg == QLatin1String("--now") && i + 1 < args.size()) {
+            now = QDateTime::fromString(args[++i], Qt::ISODate);
+            if (!now.isValid()) {
+                usage();
+                return 2;
+            }
+        } else if (arg == QLatin1String("--page") && i + 1 < args.size()) {
+            pageOut = args[++i];
         } else if (!arg.startsWith(QLatin1String("--")) && input.isEmpty()) {
             input = arg;
         } else {
@@ -134,7 +150,7 @@ int main(int argc, char** argv)
     // and country names), the page language, the colour profile, the section order.
     clLanguage language;
     Languages_Init(language, QString());
-    App::StartRun(app, settings, data, language, prompt, QDateTime::currentDateTime());
+    App::StartRun(app, settings, data, language, prompt, now);
 
     const long memoryBefore = peakMemoryKiB();
     timer.start();
@@ -173,7 +189,7 @@ int main(int argc, char** argv)
                 double(peakMemoryKiB()) / 1024.0, double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen),
                 double(memoryBefore) / 1024.0);
 
-    const Analysis::AnalysisTimings analysis = Analysis::benchAnalysis(data, settings, app, QDate::currentDate());
+    const Analysis::AnalysisTimings analysis = Analysis::benchAnalysis(data, settings, app, now.date());
     std::printf("analysis:        %9.1f ms\n", analysis.analyzeMs);
     std::printf("generation passes:%8.1f ms\n", analysis.passesMs);
     std::printf("section queries: %9.1f ms\n", analysis.queriesMs);
@@ -236,5 +252,12 @@ int main(int argc, char** argv)
     std::printf("whole run:       %9.1f ms (import, analysis, page, saved document)\n", wholeMs);
     std::printf("peak memory:     %9.1f MiB after the page (%.2f x the file)\n", double(peakMemoryKiB()) / 1024.0,
                 double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen));
+    if (!pageOut.isEmpty()) {
+        QFile out(pageOut);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(document) != document.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(pageOut));
+            return 1;
+        }
+    }
     return 0;
 }
