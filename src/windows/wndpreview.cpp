@@ -205,16 +205,21 @@ void WndPreview::_CreateControls0()
 
 void WndPreview::Event_Open()
 {
-    setSourceText(m_app.StatisticBuffer);
-    m_btnNext->setDefault(true);
-    m_btnNext->setEnabled(true);
+    // A run that ends here shows nothing: the page goes to its file without a copy in
+    // the source area or a viewer started for it.
+    const bool ending = m_app.Flag_CmdQuit;
+    if (!ending) {
+        setSourceText(m_app.StatisticBuffer);
+        m_btnNext->setDefault(true);
+        m_btnNext->setEnabled(true);
 
-    m_flagEngine = !m_settings.Settings_Get_Boolean(0, QStringLiteral("Disable_HTMLPreview"));
-    if (!m_flagEngine || !startEngine())
-        engineFailed(false);
+        m_flagEngine = !m_settings.Settings_Get_Boolean(0, QStringLiteral("Disable_HTMLPreview"));
+        if (!m_flagEngine || !startEngine())
+            engineFailed(false);
+    }
 
-    const PageDocument::CommandLineOutcome outcome =
-        PageDocument::CommandLineRoad(m_app, m_settings, SourceText(), m_services.workingDir, shortVersion());
+    const PageDocument::CommandLineOutcome outcome = PageDocument::CommandLineRoad(
+        m_app, m_settings, ending ? m_app.StatisticBuffer : SourceText(), m_services.workingDir, shortVersion());
     if (!outcome.errorText.isEmpty() && m_services.writeError)
         m_services.writeError(outcome.errorText);
     if (outcome.exitCode) {
@@ -292,10 +297,8 @@ QString WndPreview::SourceText() const
 
 void WndPreview::SetSource(const QString& text)
 {
-    if (m_programEnding) {
-        setSourceText(text);
+    if (m_programEnding)
         return;
-    }
     show();
     raise();
     activateWindow();

@@ -423,6 +423,10 @@ TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
         }
         // A run that ends shows no window; one that goes on shows the page.
         EXPECT_EQ(preview.existing()->isVisible(), !c.exitCode.has_value()) << c.name;
+        // Ending with "--quit", the page went to its file alone: no copy in the source
+        // area, no viewer started for it.
+        EXPECT_EQ(preview.existing()->EdfProfile()->document()->isEmpty(), c.quit) << c.name;
+        EXPECT_EQ(preview.existing()->FlagEngine(), !c.quit) << c.name;
         if (c.html && !c.blocked) {
             EXPECT_EQ(h.settings.Settings_Get_String(0, QStringLiteral("InitialDirHTML")),
                       QDir(h.work.path()).absolutePath());
