@@ -237,15 +237,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page was not generated: %s\n", qPrintable(generated.message));
         return 1;
     }
-    std::printf("page:            %9.1f ms (%.2f x the import; %lld characters)\n", pageMs,
+    std::printf("page:            %9.1f ms (%.2f x the import; %lld bytes)\n", pageMs,
                 pageMs / (readMs + scanMs + correctMs), qint64(app.StatisticBuffer.size()));
 
-    // The saved file: the fragment in its XHTML wrapper, as UTF-8 bytes.
+    // The saved file: the page's bytes in their XHTML wrapper, the parts a save writes.
     timer.start();
-    const QByteArray document = PageDocument::SavedDocument(app.StatisticBuffer, settings, QStringLiteral("2.1"));
+    const PageDocument::SavedParts document =
+        PageDocument::SavedDocumentParts(app.StatisticBuffer.bytes(), settings, QStringLiteral("2.1"));
     const double documentMs = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("saved document:  %9.1f ms (%lld bytes, %.1f MiB)\n", documentMs, qint64(document.size()),
-                double(document.size()) / (1024.0 * 1024.0));
+    const qint64 documentBytes = document.head.size() + document.fragment.size() + document.foot.size();
+    std::printf("saved document:  %9.1f ms (%lld bytes, %.1f MiB)\n", documentMs, documentBytes,
+                double(documentBytes) / (1024.0 * 1024.0));
     // The road of a run: the page makes its calculation passes and queries itself, so
     // of the analysis stages only the once-per-import analysis is added.
     const double wholeMs = readMs + scanMs + correctMs + analysis.analyzeMs + pageMs + documentMs;
@@ -254,7 +256,9 @@ int main(int argc, char** argv)
                 double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen));
     if (!pageOut.isEmpty()) {
         QFile out(pageOut);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(document) != document.size()) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(document.head) != document.head.size()
+            || out.write(document.fragment) != document.fragment.size()
+            || out.write(document.foot) != document.foot.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(pageOut));
             return 1;
         }

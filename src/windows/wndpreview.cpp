@@ -207,9 +207,8 @@ void WndPreview::Event_Open()
 {
     // A run that ends here shows nothing: the page goes to its file without a copy in
     // the source area or a viewer started for it.
-    const bool ending = m_app.Flag_CmdQuit;
-    if (!ending) {
-        setSourceText(m_app.StatisticBuffer);
+    if (!m_app.Flag_CmdQuit) {
+        setSourceText(m_app.StatisticBuffer.toString());
         m_btnNext->setDefault(true);
         m_btnNext->setEnabled(true);
 
@@ -218,8 +217,9 @@ void WndPreview::Event_Open()
             engineFailed(false);
     }
 
+    // The source area holds the page unedited yet: its bytes are the page's.
     const PageDocument::CommandLineOutcome outcome = PageDocument::CommandLineRoad(
-        m_app, m_settings, ending ? m_app.StatisticBuffer : SourceText(), m_services.workingDir, shortVersion());
+        m_app, m_settings, m_app.StatisticBuffer.bytes(), m_services.workingDir, shortVersion());
     if (!outcome.errorText.isEmpty() && m_services.writeError)
         m_services.writeError(outcome.errorText);
     if (outcome.exitCode) {

@@ -92,7 +92,7 @@ struct SectionFixture : PageFixture {
     {
         app().StatisticBuffer.clear();
         generator(page);
-        return app().StatisticBuffer;
+        return app().StatisticBuffer.toString();
     }
 
     // The active colour profile draws its bars as images.
