@@ -7,6 +7,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Import {
 
 namespace {
@@ -76,14 +80,98 @@ inline qint64 countFlags(quint64 flags)
     return qint64(((flags >> 7) * kOnes) >> 56);
 }
 
+#if defined(__SSE2__)
+// Sixteen bytes at a time: bit i set where byte i equals c.
+inline unsigned maskOf(__m128i bytes, char c)
+{
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+}
+
+inline __m128i load16(const char* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+#endif
+
+// The first CR, LF or ">" at or after i, or the position from which fewer bytes than
+// one step remain before avail (the caller looks at those one by one).
+qint64 skipToStop(const char* s, qint64 i, qint64 avail)
+{
+#if defined(__SSE2__)
+    for (; i + 16 <= avail; i += 16) {
+        const __m128i v = load16(s + i);
+        if (const unsigned stops = maskOf(v, '\r') | maskOf(v, '\n') | maskOf(v, '>'))
+            return i + std::countr_zero(stops);
+    }
+#else
+    if constexpr (kWordScan) {
+        for (; i + 8 <= avail; i += 8) {
+            const quint64 w = loadWord(s + i);
+            if (const quint64 stops = flagBytes(w, '\r') | flagBytes(w, '\n') | flagBytes(w, '>'))
+                return i + (std::countr_zero(stops) >> 3);
+        }
+    }
+#endif
+    return i;
+}
+
 struct FieldCounts {
     qint64 lf = 1;
     qint64 cr = 1;
     qint64 crlf = 1;
 };
 
-// Fields of [begin, end) split by LF, by CR and by CR LF.
-FieldCounts countFields(const char* begin, const char* end)
+#if defined(__SSE2__)
+// Bits set in a 16-bit mask, without a population-count instruction.
+inline qint64 count16(unsigned m)
+{
+    m = m - ((m >> 1) & 0x5555u);
+    m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+    m = (m + (m >> 4)) & 0x0F0Fu;
+    return qint64((m + (m >> 8)) & 0x1Fu);
+}
+#endif
+
+#if defined(__SSE2__)
+// Whether every CR of [begin, end) is followed by an LF and every LF preceded by a CR
+// within it, which makes the three field counts equal; the common case, told apart
+// without counting. The bytes up to readable may be loaded but do not count.
+bool onlyPairs(const char* begin, const char* end, const char* readable)
+{
+    const qint64 len = end - begin;
+    unsigned carry = 0; // bit 0 when the block before ended with CR
+    qint64 i = 0;
+    for (; i < len; i += 16) {
+        unsigned keep = 0xFFFFu;
+        if (len - i < 16) {
+            if (readable - (begin + i) < 16)
+                break;
+            keep = (1u << (len - i)) - 1;
+        }
+        const __m128i v = load16(begin + i);
+        const unsigned crs = maskOf(v, '\r') & keep;
+        if ((maskOf(v, '\n') & keep) != (((crs << 1) | carry) & keep))
+            return false;
+        carry = (crs >> 15) & 1;
+        if (keep != 0xFFFFu) {
+            carry = (crs >> (len - i - 1)) & 1;
+            i = len;
+            break;
+        }
+    }
+    for (; i < len; ++i) {
+        const char c = begin[i];
+        if ((c == '\n') != (carry != 0))
+            return false;
+        carry = c == '\r';
+    }
+    return carry == 0;
+}
+#endif
+
+// Fields of [begin, end) split by LF, by CR and by CR LF. The bytes up to readable
+// may be loaded but do not count.
+FieldCounts countFields(const char* begin, const char* end, const char* readable)
 {
     const qint64 len = end - begin;
     qint64 lf = 0;
@@ -91,6 +179,26 @@ FieldCounts countFields(const char* begin, const char* end)
     qint64 pairs = 0;
     qint64 i = 0;
     bool afterCR = false;
+#if defined(__SSE2__)
+    unsigned carry = 0; // bit 0 when the block before ended with CR
+    auto countBlock = [&](const char* at, unsigned keep) {
+        const __m128i v = load16(at);
+        const unsigned crs = maskOf(v, '\r') & keep;
+        const unsigned lfs = maskOf(v, '\n') & keep;
+        lf += count16(lfs);
+        cr += count16(crs);
+        pairs += count16(((crs << 1) | carry) & lfs);
+        carry = (crs >> 15) & 1;
+    };
+    for (; i + 16 <= len; i += 16)
+        countBlock(begin + i, 0xFFFFu);
+    if (i < len && readable - (begin + i) >= 16) {
+        // The last bytes in one block, the ones after end left out.
+        countBlock(begin + i, (1u << (len - i)) - 1);
+        i = len;
+    }
+    afterCR = carry != 0;
+#else
     if constexpr (kWordScan) {
         quint64 carry = 0; // flag of byte 0 when the word before ended with CR
         for (; i + 8 <= len; i += 8) {
@@ -104,6 +212,7 @@ FieldCounts countFields(const char* begin, const char* end)
         }
         afterCR = carry != 0;
     }
+#endif
     for (; i < len; ++i) {
         const char c = begin[i];
         if (c == '\n') {
@@ -122,7 +231,8 @@ FieldCounts countFields(const char* begin, const char* end)
 
 bool isTrimmed(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    constexpr quint64 kBlanks = (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n');
+    return quint8(c) <= ' ' && ((kBlanks >> quint8(c)) & 1);
 }
 
 } // namespace
@@ -165,7 +275,7 @@ QByteArrayView GpxLineReader::nextPiece()
     qint64 want = std::min<qint64>(rest, 4096);
     QByteArrayView view;
     for (;;) {
-        view = m_content->fetch(offset, want);
+        view = fetch(offset, want);
         const qint64 avail = std::min<qint64>(view.size(), rest);
         if (avail < want) {
             m_failed = true;
@@ -174,20 +284,10 @@ QByteArrayView GpxLineReader::nextPiece()
         const char* s = view.data();
         qint64 i = scanned;
         for (; i < avail; ++i) {
-            if constexpr (kWordScan) {
-                // Skip whole words that hold no CR, LF or ">".
-                while (i + 8 <= avail) {
-                    const quint64 w = loadWord(s + i);
-                    const quint64 stops = flagBytes(w, '\r') | flagBytes(w, '\n') | flagBytes(w, '>');
-                    if (stops) {
-                        i += std::countr_zero(stops) >> 3;
-                        break;
-                    }
-                    i += 8;
-                }
-                if (i >= avail)
-                    break;
-            }
+            // Past the bytes that hold no CR, LF or ">", many at a time.
+            i = skipToStop(s, i, avail);
+            if (i >= avail)
+                break;
             const quint8 kind = kStops[quint8(s[i])];
             if (kind == 0)
                 continue;
@@ -226,7 +326,7 @@ QByteArrayView GpxLineReader::nextPiece()
             window = (window - 64) * 2 + 64;
         window = std::min(window, rest);
         if (view.size() < window) {
-            view = m_content->fetch(offset, window);
+            view = fetch(offset, window);
             if (view.size() < window) {
                 m_failed = true;
                 return {};
@@ -234,7 +334,13 @@ QByteArrayView GpxLineReader::nextPiece()
         }
         const char* s = view.data();
         // Field counts decide the line end; nothing before breakAt is CR or LF.
-        const FieldCounts fields = countFields(s + breakAt, s + window);
+#if defined(__SSE2__)
+        const FieldCounts fields = onlyPairs(s + breakAt, s + window, s + view.size())
+            ? FieldCounts()
+            : countFields(s + breakAt, s + window, s + view.size());
+#else
+        const FieldCounts fields = countFields(s + breakAt, s + window, s + view.size());
+#endif
         int kind;
         qint64 endLen;
         if (fields.cr == fields.crlf && fields.lf == fields.crlf) {
@@ -276,11 +382,32 @@ QByteArrayView GpxLineReader::nextPiece()
     }
     qint64 from = 0;
     qint64 to = pieceLen;
+    if constexpr (kWordScan) {
+        // Indentation is blanks: eight of them at a time.
+        while (to - from >= 8) {
+            const quint64 other = loadWord(s + from) ^ (kOnes * quint8(' '));
+            if (other) {
+                from += std::countr_zero(other) >> 3;
+                break;
+            }
+            from += 8;
+        }
+    }
     while (from < to && isTrimmed(s[from]))
         ++from;
     while (to > from && isTrimmed(s[to - 1]))
         --to;
     return QByteArrayView(s + from, to - from);
+}
+
+QByteArrayView GpxLineReader::fetch(qint64 pos, qint64 count)
+{
+    // The last view holds what most pieces need: the content is asked only past its end.
+    if (pos >= m_viewStart && pos - m_viewStart + count <= m_view.size())
+        return m_view.sliced(pos - m_viewStart);
+    m_view = m_content->fetch(pos, count);
+    m_viewStart = pos;
+    return m_view;
 }
 
 QString GPX_NextLine(StatisticsData& data)

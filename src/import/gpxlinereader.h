@@ -36,6 +36,9 @@ public:
     qint64 lineNumber() const { return m_pieceLine; }
 
 private:
+    // The content's bytes from pos on, as GpxContent::fetch gives them.
+    QByteArrayView fetch(qint64 pos, qint64 count);
+
     StatisticsData& m_data;
     std::unique_ptr<GpxContent> m_owned;
     GpxContent* m_content;
@@ -43,6 +46,8 @@ private:
     qint64 m_line = 1;
     bool m_afterCR = false; // the last piece ended with a CR
     qint64 m_pieceLine = 1;
+    QByteArrayView m_view; // the last view the content gave, from m_viewStart on
+    qint64 m_viewStart = 0;
 };
 
 // One piece of data.GPX_Memory as text; "" at the end of the content.
