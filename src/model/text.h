@@ -20,6 +20,8 @@ QString textKey(const QStringView text);
 // in which a user types a number into a field. Too many digits give +-infinity.
 enum class NumberExponent { Allowed, Ignored };
 double leadingNumber(const QStringView text, NumberExponent exponent = NumberExponent::Allowed);
+// The same for bytes, of which only ASCII characters can belong to a number.
+double leadingNumber(const QByteArrayView text, NumberExponent exponent = NumberExponent::Allowed);
 // The same, cut toward zero to a whole number.
 qint64 leadingInteger(const QStringView text);
 
