@@ -214,13 +214,21 @@ bool isRootStart(Bytes line)
     return next == ' ' || next == '\t' || next == '>' || next == '/';
 }
 
+// Whether the last count bytes of the text (all of it when shorter) are ASCII.
 bool isAsciiTail(Bytes text, qsizetype count)
 {
-    for (qsizetype i = text.size() - count; i < text.size(); ++i) {
-        if (i >= 0 && static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
+    const qsizetype from = std::max<qsizetype>(0, text.size() - std::max<qsizetype>(count, 0));
+    const char* p = text.data() + from;
+    const char* const end = text.data() + text.size();
+    quint64 high = 0; // the top bits of every byte looked at, eight bytes at a time
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, sizeof word);
+        high |= word;
     }
-    return true;
+    for (; p < end; ++p)
+        high |= quint8(*p);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 // The characters of a text after its first skip characters and before its last drop

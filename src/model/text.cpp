@@ -1,6 +1,7 @@
 #include "model/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <limits>
 #include <cmath>
@@ -73,6 +74,57 @@ bool textStartsWith(const QStringView text, const QStringView prefix)
 bool textContains(const QStringView text, const QStringView part)
 {
     return text.contains(part, Qt::CaseInsensitive);
+}
+
+qsizetype textIndexOf(const QStringView text, const QStringView part)
+{
+    const qsizetype n = part.size();
+    bool asciiPart = n > 0;
+    for (const QChar c : part)
+        asciiPart = asciiPart && c.unicode() < 0x80;
+    if (!asciiPart || text.size() < n)
+        return text.indexOf(part, 0, Qt::CaseInsensitive);
+    // An ASCII part: a character of the text fits one of it when it folds onto it, which
+    // only an ASCII one does (and a few others, such as the long s onto "s"), so every
+    // unit is folded alone.
+    const auto fold = [](char16_t u) {
+        return u < 0x80 ? lowerAscii(u) : char16_t(QChar(u).toCaseFolded().unicode());
+    };
+    const char16_t* units = text.utf16();
+    const char16_t first = lowerAscii(part[0].unicode());
+    const bool letter = first >= u'a' && first <= u'z';
+    const auto fitsAt = [&](qsizetype i) {
+        for (qsizetype k = 0; k < n; ++k) {
+            if (fold(units[i + k]) != lowerAscii(part[k].unicode()))
+                return false;
+        }
+        return true;
+    };
+    const qsizetype last = text.size() - n;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight places at a time where the first character may fit: it itself, in either
+    // case, or any character beyond ASCII.
+    const __m128i firstLower = _mm_set1_epi16(short(first));
+    const __m128i firstOther = _mm_set1_epi16(short(letter ? first - 0x20 : first));
+    for (; i + 8 <= last + 1; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i beyond = _mm_cmpgt_epi16(_mm_xor_si128(v, _mm_set1_epi16(short(0x8000))),
+                                               _mm_set1_epi16(short(0x8000 + 0x7F)));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, firstLower), _mm_cmpeq_epi16(v, firstOther)),
+                                         beyond);
+        for (unsigned m = unsigned(_mm_movemask_epi8(hit)) & 0x5555u; m; m &= m - 1) {
+            const qsizetype at = i + (std::countr_zero(m) >> 1);
+            if (fitsAt(at))
+                return at;
+        }
+    }
+#endif
+    for (; i <= last; ++i) {
+        if (fold(units[i]) == first && fitsAt(i))
+            return i;
+    }
+    return -1;
 }
 
 QString textKey(const QStringView text)

@@ -37,6 +37,30 @@ TEST(Text, ComparisonIgnoresCase)
     }
 }
 
+TEST(Text, SearchIgnoringCaseFindsWhatQtFinds)
+{
+    // The edit note of a log, anywhere in texts of ASCII and other characters alike,
+    // spelt with the long s and the Kelvin sign that fold onto "s" and "k".
+    const QString part = QStringLiteral("This entry was edited by ");
+    const QString noteForms[] = {part, part.toUpper(), QStringLiteral("THI\u017f entry wa\u017f edited by "),
+                                 QStringLiteral("This entry was edited b"), QStringLiteral("x")};
+    const QString fillers[] = {QString(), u"a"_qs, u"\u00e4\u00f6"_qs, QString(7, u't'), QString(9, u'T'),
+                               QString::fromUtf16(u"\U0001F600 ok")};
+    for (const QString& before : fillers) {
+        for (const QString& note : noteForms) {
+            for (const QString& after : fillers) {
+                const QString text = before + note + after;
+                EXPECT_EQ(textIndexOf(text, part), text.indexOf(part, 0, Qt::CaseInsensitive)) << text.toStdString();
+                EXPECT_EQ(textIndexOf(text, u"K"), text.indexOf(u"K"_qs, 0, Qt::CaseInsensitive)) << text.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(textIndexOf(u"x\u212A", u"k"), 1);
+    EXPECT_EQ(textIndexOf(u"Gr\u00fc\u00dfe", u"\u00dc\u00df"), 2);
+    EXPECT_EQ(textIndexOf(u"abc", u""), 0);
+    EXPECT_EQ(textIndexOf(u"ab", u"abc"), -1);
+}
+
 TEST(Text, LeadingNumber)
 {
     struct Case { const char16_t* text; double value; };
