@@ -12,9 +12,9 @@ namespace Import {
 namespace {
 
 // Entities back to characters, and no ";" left that would split the field.
-QString cleaned(const QString& text)
+QString cleaned(QStringView text)
 {
-    QString plain = Tools::Conv_HTMLToString(text);
+    QString plain = Tools::Conv_HTMLToString(text.toString());
     plain.replace(u';', u'#');
     return plain;
 }
@@ -32,12 +32,12 @@ QByteArray FindsCSV(const StatisticsData& data)
     QString text = QStringLiteral("Code;Name;Type;Placed;Owner;Container;Diff.;Terr.;Country;State;Found date")
         + kLineEnd;
     for (quint32 i = 0; i < data.CountFounds; ++i) {
-        text += data.ArrayFoundCode[i] + u';' + cleaned(data.ArrayFoundName[i]) + u';'
-            + Get_CacheTypeDisplay(data.ArrayFoundType[i]) + u';' + data.ArrayFoundCacheDate[i] + u';'
+        text += data.ArrayFoundCode[i].toString() + u';' + cleaned(data.ArrayFoundName[i]) + u';'
+            + Get_CacheTypeDisplay(data.ArrayFoundType[i]) + u';' + data.ArrayFoundCacheDate[i].toString() + u';'
             + cleaned(data.ArrayFoundOwner[i]) + u';' + Get_CacheContainerStr(data.ArrayFoundContainer[i]) + u';'
             + rating(data.ArrayFoundDifficulty[i]) + u';' + rating(data.ArrayFoundTerrain[i]) + u';'
             + cleaned(data.ArrayFoundCountry[i]) + u';' + cleaned(data.ArrayFoundState[i]) + u';'
-            + data.ArrayFoundDate[i] + kLineEnd;
+            + data.ArrayFoundDate[i].toString() + kLineEnd;
     }
     return text.toUtf8();
 }

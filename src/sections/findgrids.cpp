@@ -41,7 +41,7 @@ struct GridKind {
 // day, so that a day's finds form one block.
 QString dayFrame(const StatisticsData& data, quint32 k, quint32 count)
 {
-    const QVector<QString>& dates = data.ArrayFoundDate;
+    const TextColumn& dates = data.ArrayFoundDate;
     const bool sameAsNext = k + 1 < count && dates[k] == dates[k + 1];
     const bool sameAsPrevious = k > 0 && dates[k - 1] == dates[k];
     return QStringLiteral("border-width:1px; border-style:solid ")
@@ -117,7 +117,7 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
                 continue;
             }
             const quint32 index = quint32(k);
-            const QString& code = data.ArrayFoundCode[index];
+            const QStringView code = data.ArrayFoundCode[index];
             const QString background = showPoints
                 ? pointColours[std::min<qint64>(qint64(CacheLedger::Get_clPoints_Index(data, index)), kPointSteps)]
                 : colors.entryBack;
@@ -172,7 +172,7 @@ void Section38_CacheCountryList(PageContext& page)
     // One table lookup and one flag path per country, not per find.
     QHash<QString, GridImage> flags;
     writeFindGrid(page, {38, u"Sec38Header", u"Country"}, [&data, &flags](quint32 k) {
-        const QString country = k < quint32(data.ArrayFoundCountry.size()) ? data.ArrayFoundCountry[k] : QString();
+        const QString country = data.ArrayFoundCountry.text(qsizetype(k));
         auto it = flags.constFind(country);
         if (it == flags.constEnd()) {
             const QString code = Page::CountryFlagName(data, country);
