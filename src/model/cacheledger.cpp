@@ -269,10 +269,14 @@ QString Get_Cache_URL(const StatisticsData& data, quint32 index)
 {
     if (!inRange(data, index) || !has(data.ArrayFoundCode, index))
         return {};
-    const QString code = encoded(data.ArrayFoundCode[index]);
+    return Get_Cache_URLBase(data) + encoded(data.ArrayFoundCode[index]);
+}
+
+QString Get_Cache_URLBase(const StatisticsData& data)
+{
     if (fromTerraCaching(data))
-        return QString::fromLatin1(kTerraCachingWeb) + QStringLiteral("/viewcache.cgi?C=") + code;
-    return QString::fromLatin1(kGeocachingShortLink) + u'/' + code;
+        return QString::fromLatin1(kTerraCachingWeb) + QStringLiteral("/viewcache.cgi?C=");
+    return QString::fromLatin1(kGeocachingShortLink) + u'/';
 }
 
 QString Get_Owner_URL(const StatisticsData& data, quint32 ownerIndex)

@@ -32,6 +32,7 @@ public:
     void appendLine(QStringView text);
     // Bytes that are UTF-8 already.
     void appendUtf8(QByteArrayView bytes);
+    void appendUtf8(std::initializer_list<QByteArrayView> parts);
     void assign(QStringView text);
     void clear();
 

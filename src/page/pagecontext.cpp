@@ -54,6 +54,12 @@ void PageContext::Statistic_AddText(QStringView text)
     app.StatisticBuffer.append(text);
 }
 
+void PageContext::Statistic_AddUtf8Line(std::initializer_list<QByteArrayView> parts)
+{
+    app.StatisticBuffer.appendUtf8(parts);
+    app.StatisticBuffer.appendUtf8("\r\n");
+}
+
 void PageContext::Statistic_SectionHeader(const QString& anchor, const QString& title, quint16 width)
 {
     Statistic_AddLine(QStringLiteral("<div style='width:") + numberText(width, 0)

@@ -3,6 +3,7 @@
 // user's settings and lists, the page texts, the prompt and the clock. Every part of
 // the page, the section generators included, receives it and writes through it.
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <QVector>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -55,6 +57,9 @@ public:
     // --- Output: the page buffer only grows, and only through these two.
     void Statistic_AddLine(QStringView text);
     void Statistic_AddText(QStringView text);
+    // A line given as UTF-8 in parts (a line written for every find, made of pieces
+    // encoded once).
+    void Statistic_AddUtf8Line(std::initializer_list<QByteArrayView> parts);
     // The coloured title bar that opens a section: three lines. Anchor and title are
     // written as given; callers escape what they take from outside.
     void Statistic_SectionHeader(const QString& anchor, const QString& title, quint16 width);

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 namespace Sections {
 
@@ -24,12 +23,12 @@ namespace {
 constexpr int kColumns = 40;
 constexpr quint16 kPointSteps = 50;
 
-// The picture of a find: its image path below the image server and its alt text.
+// The picture of a find, as the page's bytes: its image path below the image server
+// and its alt text.
 struct GridImage {
-    QString path;
-    QString alt;
+    QByteArray path;
+    QByteArray alt;
 };
-using ImageOf = std::function<GridImage(quint32 index)>;
 
 struct GridKind {
     int section;
@@ -37,18 +36,42 @@ struct GridKind {
     const char16_t* columnKey;
 };
 
+QByteArray bytesOf(QStringView text)
+{
+    return text.toUtf8();
+}
+
+// A code of letters, digits and "-._~" alone reads the same percent-encoded, escaped
+// for markup and escaped for an attribute: its bytes stand for all three.
+bool plainCode(QStringView code)
+{
+    return std::all_of(code.begin(), code.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
+            || u == u'.' || u == u'_' || u == u'~';
+    });
+}
+
 // The frame of a find of a day-framed grid: open towards a neighbour of the same
-// day, so that a day's finds form one block.
-QString dayFrame(const StatisticsData& data, quint32 k, quint32 count)
+// day, so that a day's finds form one block. Index: 2 when open to the next, 1 when
+// open to the previous.
+int dayFrameKind(const StatisticsData& data, quint32 k, quint32 count)
 {
     const TextColumn& dates = data.ArrayFoundDate;
     const bool sameAsNext = k + 1 < count && dates[k] == dates[k + 1];
     const bool sameAsPrevious = k > 0 && dates[k - 1] == dates[k];
-    return QStringLiteral("border-width:1px; border-style:solid ")
-        + (sameAsNext ? QStringLiteral("none ") : QStringLiteral("solid ")) + QStringLiteral("solid ")
-        + (sameAsPrevious ? QStringLiteral("none; ") : QStringLiteral("solid; "));
+    return (sameAsNext ? 2 : 0) + (sameAsPrevious ? 1 : 0);
 }
 
+QString dayFrame(int kind)
+{
+    return QStringLiteral("border-width:1px; border-style:solid ")
+        + ((kind & 2) ? QStringLiteral("none ") : QStringLiteral("solid ")) + QStringLiteral("solid ")
+        + ((kind & 1) ? QStringLiteral("none; ") : QStringLiteral("solid; "));
+}
+
+// The grid of every find, forty to a row. imageOf(k) gives the picture of find k.
+template <typename ImageOf>
 void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& imageOf)
 {
     const StatisticsData& data = page.data;
@@ -89,24 +112,43 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
     const QString filler = QStringLiteral("<td style='font-size: 11px; background: #") + fillerColour
         + QStringLiteral("; color: #") + colors.entryText
         + QStringLiteral("; font-weight: bold;' width='16' align='center'>&nbsp;</td>");
-    const QString textColour = QStringLiteral("; color: #") + colors.entryText;
     const QString size = concatDays ? QStringLiteral("15") : QStringLiteral("16");
-    const QString cellRest = QStringLiteral("; font-weight: bold;' width='") + size
-        + QStringLiteral("' align='center'><a href ='");
-    const QString imageOpen = QStringLiteral("' target='_blank'><img src='") + page.DomainPrefix();
-    const QString imageRest = QStringLiteral(".png' vspace='1' width='") + size + QStringLiteral("' height='")
-        + size + QStringLiteral("' align='top' style='border-style: none;' alt='");
+
+    // A cell's line is the same markup around a few texts of its find: the markup and
+    // every text that many finds share are made into bytes once, here.
+    const QByteArray cellOpen = "<td style='";
+    const QByteArray background = "font-size: 11px; background: #";
+    std::array<QByteArray, 4> frames;
+    if (concatDays) {
+        for (int f = 0; f < 4; ++f)
+            frames[size_t(f)] = bytesOf(dayFrame(f));
+    }
+    std::array<QByteArray, kPointSteps + 1> pointBytes;
+    for (quint16 p = 0; p <= kPointSteps && showPoints; ++p)
+        pointBytes[p] = bytesOf(pointColours[p]);
+    const QByteArray entryBack = bytesOf(colors.entryBack);
+    const QByteArray textAndCellRest = bytesOf(QStringLiteral("; color: #") + colors.entryText
+                                               + QStringLiteral("; font-weight: bold;' width='") + size
+                                               + QStringLiteral("' align='center'><a href ='"));
+    const QByteArray urlBase = bytesOf(CacheLedger::Get_Cache_URLBase(data));
+    const QByteArray imageOpen = bytesOf(QStringLiteral("' target='_blank'><img src='") + page.DomainPrefix());
+    const QByteArray imageRest = bytesOf(QStringLiteral(".png' vspace='1' width='") + size
+                                         + QStringLiteral("' height='") + size
+                                         + QStringLiteral("' align='top' style='border-style: none;' alt='"));
+    const QByteArray titleOpen = "' title='";
+    const QByteArray ratingsOpen = " (";
+    const QByteArray ratingsGap = "/";
+    const QByteArray cellClose = ")'/></a></td>";
 
     // Ratings are half steps: each of their texts is written once, not once a find.
-    std::array<QString, 256> ratingTexts;
-    const auto ratingText = [&ratingTexts](quint8 doubled) -> const QString& {
-        QString& text = ratingTexts[doubled];
+    std::array<QByteArray, 256> ratingTexts;
+    const auto ratingText = [&ratingTexts](quint8 doubled) -> const QByteArray& {
+        QByteArray& text = ratingTexts[doubled];
         if (text.isNull())
-            text = numberTextExact(doubled / 2.0);
+            text = bytesOf(numberTextExact(doubled / 2.0));
         return text;
     };
 
-    QString line;
     // Signed: no find, no row.
     for (qint64 s = 0; s <= count - 1; s += kColumns) {
         page.Statistic_AddLine(rowLabel + countText(s + 1) + u'-' + countText(s + kColumns)
@@ -118,31 +160,27 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
             }
             const quint32 index = quint32(k);
             const QStringView code = data.ArrayFoundCode[index];
-            const QString background = showPoints
-                ? pointColours[std::min<qint64>(qint64(CacheLedger::Get_clPoints_Index(data, index)), kPointSteps)]
-                : colors.entryBack;
-            const GridImage image = imageOf(index);
-            line.clear();
-            line += QStringLiteral("<td style='");
-            if (concatDays)
-                line += dayFrame(data, index, quint32(count));
-            line += QStringLiteral("font-size: 11px; background: #");
-            line += background;
-            line += textColour;
-            line += cellRest;
-            line += CacheLedger::Get_Cache_URL(data, index);
-            line += imageOpen;
-            line += image.path;
-            line += imageRest;
-            line += image.alt;
-            line += QStringLiteral("' title='");
-            line += htmlAttributeEscape(Tools::Conv_StringToHTML(code, true));
-            line += QStringLiteral(" (");
-            line += ratingText(data.ArrayFoundDifficulty[index]);
-            line += u'/';
-            line += ratingText(data.ArrayFoundTerrain[index]);
-            line += QStringLiteral(")'/></a></td>");
-            page.Statistic_AddLine(line);
+            const GridImage& image = imageOf(index);
+            // The address, the title and (of section 35) the alt text of a plain code are
+            // the code itself; any other goes through the escaping of each.
+            QByteArray url;
+            QByteArray title;
+            if (plainCode(code)) {
+                url = urlBase + bytesOf(code);
+                title = bytesOf(code);
+            } else {
+                url = bytesOf(CacheLedger::Get_Cache_URL(data, index));
+                title = bytesOf(htmlAttributeEscape(Tools::Conv_StringToHTML(code, true)));
+            }
+            const QByteArray& back = showPoints
+                ? pointBytes[size_t(std::min<qint64>(qint64(CacheLedger::Get_clPoints_Index(data, index)), kPointSteps))]
+                : entryBack;
+            const QByteArrayView frame = concatDays ? QByteArrayView(frames[size_t(dayFrameKind(data, index, quint32(count)))])
+                                                    : QByteArrayView();
+            page.Statistic_AddUtf8Line({cellOpen, frame, background, back, textAndCellRest, url, imageOpen,
+                                        image.path, imageRest, image.alt, titleOpen, title, ratingsOpen,
+                                        ratingText(data.ArrayFoundDifficulty[index]), ratingsGap,
+                                        ratingText(data.ArrayFoundTerrain[index]), cellClose});
             page.yield();
         }
         page.Statistic_AddLine(u"</tr>");
@@ -156,27 +194,32 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
 void Section35_CacheTypeList(PageContext& page)
 {
     const StatisticsData& data = page.data;
-    // One icon path per cache type, shared by its finds.
-    std::array<QString, 256> icons;
-    writeFindGrid(page, {35, u"Sec35Header", u"Type"}, [&data, &icons](quint32 k) {
+    // One icon path per cache type, shared by its finds; the alt text is the code.
+    std::array<QByteArray, 256> icons;
+    GridImage image;
+    writeFindGrid(page, {35, u"Sec35Header", u"Type"}, [&](quint32 k) -> const GridImage& {
         const quint8 type = data.ArrayFoundType[k];
         if (icons[type].isNull())
-            icons[type] = QStringLiteral("geocaching/cachetypes/16x16/icon") + Page::CacheTypeIconNumber(type);
-        return GridImage{icons[type], htmlAttributeEscape(data.ArrayFoundCode[k])};
+            icons[type] = bytesOf(QStringLiteral("geocaching/cachetypes/16x16/icon") + Page::CacheTypeIconNumber(type));
+        const QStringView code = data.ArrayFoundCode[k];
+        image.path = icons[type];
+        image.alt = plainCode(code) ? bytesOf(code) : bytesOf(htmlAttributeEscape(code));
+        return image;
     });
 }
 
 void Section38_CacheCountryList(PageContext& page)
 {
     const StatisticsData& data = page.data;
-    // One table lookup and one flag path per country, not per find.
-    QHash<QString, GridImage> flags;
-    writeFindGrid(page, {38, u"Sec38Header", u"Country"}, [&data, &flags](quint32 k) {
-        const QString country = data.ArrayFoundCountry.text(qsizetype(k));
+    // One table lookup and one flag path per country, not per find; the country texts
+    // stay in place for the whole section.
+    QHash<QStringView, GridImage> flags;
+    writeFindGrid(page, {38, u"Sec38Header", u"Country"}, [&](quint32 k) -> const GridImage& {
+        const QStringView country = data.ArrayFoundCountry.value(qsizetype(k));
         auto it = flags.constFind(country);
         if (it == flags.constEnd()) {
-            const QString code = Page::CountryFlagName(data, country);
-            it = flags.insert(country, GridImage{QStringLiteral("countryflags/16x16/") + code, code});
+            const QString code = Page::CountryFlagName(data, country.toString());
+            it = flags.insert(country, GridImage{bytesOf(QStringLiteral("countryflags/16x16/") + code), bytesOf(code)});
         }
         return *it;
     });
