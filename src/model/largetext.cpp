@@ -1,9 +1,9 @@
 #include "model/largetext.h"
 
+#include "model/parallel.h"
+
 #include <algorithm>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #ifdef __linux__
@@ -143,30 +143,6 @@ char* encodeUtf8(char* out, QStringView text)
     return out;
 }
 
-// Runs work(i) for every i below count, spread over up to four threads when there
-// is enough of it.
-template <typename Work>
-void acrossThreads(size_t count, const Work& work)
-{
-    const size_t threads = std::min<size_t>(std::max<size_t>(count / 4, 1),
-                                            std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    const auto share = [&](size_t first) {
-        for (size_t i = first; i < count; i += threads)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t) {
-        try {
-            helpers.emplace_back(share, t);
-        } catch (const std::system_error&) {
-            share(t); // no thread to be had: done here instead
-        }
-    }
-    share(0);
-    for (std::thread& helper : helpers)
-        helper.join();
-}
-
 } // namespace
 
 void reserveFor(QString& text, qsizetype more)
@@ -207,14 +183,14 @@ QByteArray joinedUtf8(std::initializer_list<QStringView> parts)
     // measured and encoded by several threads, which also share the cost of the
     // fresh memory.
     std::vector<qsizetype> offsets(chunks.size() + 1, 0);
-    acrossThreads(chunks.size(), [&](size_t i) { offsets[i + 1] = utf8Size(chunks[i]); });
+    Parallel::forEach(chunks.size(), [&](size_t i) { offsets[i + 1] = utf8Size(chunks[i]); });
     for (size_t i = 0; i < chunks.size(); ++i)
         offsets[i + 1] += offsets[i];
     QByteArray bytes;
     bytes.resize(offsets.back()); // left unset: every byte is written below
     adviseHugePages(bytes.constData(), bytes.size());
     char* out = bytes.data();
-    acrossThreads(chunks.size(), [&](size_t i) { encodeUtf8(out + offsets[i], chunks[i]); });
+    Parallel::forEach(chunks.size(), [&](size_t i) { encodeUtf8(out + offsets[i], chunks[i]); });
     return bytes;
 }
 
@@ -255,6 +231,15 @@ void Utf8Text::appendUtf8(QByteArrayView bytes)
     reserveFor(m_bytes, bytes.size());
     m_bytes.append(bytes);
     m_pendingHigh = 0;
+}
+
+char* Utf8Text::appendRoom(qsizetype n)
+{
+    reserveFor(m_bytes, n);
+    const qsizetype at = m_bytes.size();
+    m_bytes.resize(at + n); // left unset: the caller writes every byte
+    m_pendingHigh = 0;
+    return m_bytes.data() + at;
 }
 
 void Utf8Text::appendUtf8(std::initializer_list<QByteArrayView> parts)

@@ -54,6 +54,11 @@ void PageContext::Statistic_AddText(QStringView text)
     app.StatisticBuffer.append(text);
 }
 
+char* PageContext::Statistic_AddRoom(qsizetype n)
+{
+    return app.StatisticBuffer.appendRoom(n);
+}
+
 void PageContext::Statistic_AddUtf8Line(std::initializer_list<QByteArrayView> parts)
 {
     app.StatisticBuffer.appendUtf8(parts);

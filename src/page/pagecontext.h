@@ -60,6 +60,9 @@ public:
     // A line given as UTF-8 in parts (a line written for every find, made of pieces
     // encoded once).
     void Statistic_AddUtf8Line(std::initializer_list<QByteArrayView> parts);
+    // Room for n more bytes of UTF-8 at the end of the page, every one of which the
+    // caller writes before the page grows again.
+    char* Statistic_AddRoom(qsizetype n);
     // The coloured title bar that opens a section: three lines. Anchor and title are
     // written as given; callers escape what they take from outside.
     void Statistic_SectionHeader(const QString& anchor, const QString& title, quint16 width);
