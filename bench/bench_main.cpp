@@ -165,11 +165,11 @@ int main(int argc, char** argv)
     data.GPX_MemoryOffset = 0;
     Import::ClearArraysAndVariables(data, app);
     Import::GPX_ScanContent(data, app, settings, prompt, {}, content.get());
-    const double scanAndReadMs = double(timer.nsecsElapsed()) / 1e6;
-    // A plain file is read in pieces while the scan runs; an archive is unpacked first.
+    const double scanMs = double(timer.nsecsElapsed()) / 1e6;
+    // A plain file is read in pieces by the thread that cuts its lines, while the scan
+    // runs: that reading lies within the scan's time. An archive is unpacked on opening.
     const auto* file = dynamic_cast<const Import::FileContent*>(content.get());
-    const double readMs = openMs + (file ? double(file->readNanoseconds()) / 1e6 : 0.0);
-    const double scanMs = scanAndReadMs - (file ? double(file->readNanoseconds()) / 1e6 : 0.0);
+    const double readMs = file ? double(file->readNanoseconds()) / 1e6 : 0.0;
     if (!data.GPX_ImportOK) {
         std::fputs("the file was not accepted\n", stderr);
         return 1;
@@ -181,10 +181,11 @@ int main(int argc, char** argv)
 
     std::printf("content: %lld bytes%s\n", data.GPX_MemoryLen, file ? "" : " (unpacked from the archive)");
     std::printf("finds: %u (caches %u, owners %u)\n", data.CountFounds, data.CountCaches, data.CountOwners);
-    std::printf("read:            %9.1f ms\n", readMs);
-    std::printf("scan:            %9.1f ms\n", scanMs);
+    const double importMs = openMs + scanMs + correctMs;
+    std::printf("open:            %9.1f ms%s\n", openMs, file ? "" : " (the archive unpacked)");
+    std::printf("scan:            %9.1f ms (the file read alongside, %.1f ms, by the thread that cuts its lines)\n", scanMs, readMs);
     std::printf("time zones:      %9.1f ms\n", correctMs);
-    std::printf("import total:    %9.1f ms\n", readMs + scanMs + correctMs);
+    std::printf("import total:    %9.1f ms\n", importMs);
     std::printf("peak memory:     %9.1f MiB (%.2f x content; %.1f MiB before the import)\n",
                 double(peakMemoryKiB()) / 1024.0, double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen),
                 double(memoryBefore) / 1024.0);
@@ -195,7 +196,7 @@ int main(int argc, char** argv)
     std::printf("section queries: %9.1f ms\n", analysis.queriesMs);
     std::printf("analysis total:  %9.1f ms (%.2f x the import)\n",
                 analysis.analyzeMs + analysis.passesMs + analysis.queriesMs,
-                (analysis.analyzeMs + analysis.passesMs + analysis.queriesMs) / (readMs + scanMs + correctMs));
+                (analysis.analyzeMs + analysis.passesMs + analysis.queriesMs) / importMs);
 
     // Page 3: the list of finds of the special-cache list "FTF" (filled by the analysis),
     // then the refill after a letter typed into the filter's name field.
@@ -238,7 +239,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("page:            %9.1f ms (%.2f x the import; %lld bytes)\n", pageMs,
-                pageMs / (readMs + scanMs + correctMs), qint64(app.StatisticBuffer.size()));
+                pageMs / importMs, qint64(app.StatisticBuffer.size()));
 
     // The saved file: the page's bytes in their XHTML wrapper, the parts a save writes.
     timer.start();
@@ -250,7 +251,7 @@ int main(int argc, char** argv)
                 double(documentBytes) / (1024.0 * 1024.0));
     // The road of a run: the page makes its calculation passes and queries itself, so
     // of the analysis stages only the once-per-import analysis is added.
-    const double wholeMs = readMs + scanMs + correctMs + analysis.analyzeMs + pageMs + documentMs;
+    const double wholeMs = importMs + analysis.analyzeMs + pageMs + documentMs;
     std::printf("whole run:       %9.1f ms (import, analysis, page, saved document)\n", wholeMs);
     std::printf("peak memory:     %9.1f MiB after the page (%.2f x the file)\n", double(peakMemoryKiB()) / 1024.0,
                 double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen));

@@ -5,7 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -238,19 +245,24 @@ bool isTrimmed(char c)
 } // namespace
 
 GpxLineReader::GpxLineReader(StatisticsData& data)
-    : m_data(data), m_owned(std::make_unique<MemoryContent>(data.GPX_Memory, data.GPX_MemoryLen)),
+    : m_offset(data.GPX_MemoryOffset), m_owned(std::make_unique<MemoryContent>(data.GPX_Memory, data.GPX_MemoryLen)),
       m_content(m_owned.get())
 {
 }
 
 GpxLineReader::GpxLineReader(StatisticsData& data, GpxContent& content)
-    : m_data(data), m_content(&content)
+    : m_offset(data.GPX_MemoryOffset), m_content(&content)
+{
+}
+
+GpxLineReader::GpxLineReader(qint64& offset, GpxContent& content)
+    : m_offset(offset), m_content(&content)
 {
 }
 
 bool GpxLineReader::atEnd() const
 {
-    return m_failed || m_data.GPX_MemoryOffset >= m_content->size();
+    return m_failed || m_offset >= m_content->size();
 }
 
 bool GpxLineReader::failed() const
@@ -260,7 +272,7 @@ bool GpxLineReader::failed() const
 
 QByteArrayView GpxLineReader::nextPiece()
 {
-    qint64& offset = m_data.GPX_MemoryOffset;
+    qint64& offset = m_offset;
     const qint64 len = m_content->size();
     if (offset < 0)
         offset = 0;
@@ -408,6 +420,186 @@ QByteArrayView GpxLineReader::fetch(qint64 pos, qint64 count)
     m_view = m_content->fetch(pos, count);
     m_viewStart = pos;
     return m_view;
+}
+
+// Pieces are handed over in batches: their bytes one after another, and where each
+// stands, on which line and where in the content it ends.
+struct GpxPiecesAhead::Batch {
+    struct Piece {
+        qsizetype from;
+        qsizetype size;
+        qint64 line;
+        qint64 end;
+    };
+    QByteArray bytes;
+    std::vector<Piece> pieces;
+    bool last = false;   // nothing follows
+    bool failed = false; // the content could not be read to its end
+};
+
+struct GpxPiecesAhead::Shared {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::unique_ptr<Batch>> full;
+    std::vector<std::unique_ptr<Batch>> empty; // taken batches, to be filled again
+    bool stop = false;
+    std::exception_ptr error;
+    std::thread cutter;
+};
+
+namespace {
+
+// Enough pieces in a batch that handing it over costs little, few enough batches on
+// the way that they stay in the cache.
+constexpr qsizetype kBatchBytes = qsizetype(1) << 17;
+constexpr size_t kBatchesAhead = 4;
+
+} // namespace
+
+GpxPiecesAhead::GpxPiecesAhead(StatisticsData& data, GpxContent* content)
+    : m_data(data), m_content(content), m_offset(data.GPX_MemoryOffset), m_shared(std::make_unique<Shared>())
+{
+    if (!m_content) {
+        m_owned = std::make_unique<MemoryContent>(data.GPX_Memory, data.GPX_MemoryLen);
+        m_content = m_owned.get();
+    }
+    m_end = m_offset;
+    m_reader = std::make_unique<GpxLineReader>(m_offset, *m_content);
+    try {
+        m_shared->cutter = std::thread([this] { cut(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the pieces are cut here, one batch at a time.
+    }
+}
+
+GpxPiecesAhead::~GpxPiecesAhead()
+{
+    finish();
+}
+
+void GpxPiecesAhead::cut()
+{
+    Shared& shared = *m_shared;
+    try {
+        for (;;) {
+            std::unique_ptr<Batch> batch;
+            {
+                std::unique_lock<std::mutex> hold(shared.lock);
+                shared.changed.wait(hold, [&] { return shared.stop || shared.full.size() < kBatchesAhead; });
+                if (shared.stop)
+                    return;
+                if (!shared.empty.empty()) {
+                    batch = std::move(shared.empty.back());
+                    shared.empty.pop_back();
+                }
+            }
+            if (!batch)
+                batch = std::make_unique<Batch>();
+            batch->bytes.resize(0);
+            batch->pieces.clear();
+            // As the scan asks: a piece while the content is not at its end.
+            while (batch->bytes.size() < kBatchBytes && !m_reader->atEnd()) {
+                const QByteArrayView piece = m_reader->nextPiece();
+                batch->pieces.push_back({batch->bytes.size(), piece.size(), m_reader->lineNumber(), m_offset});
+                batch->bytes.append(piece);
+            }
+            batch->last = m_reader->atEnd();
+            batch->failed = m_reader->failed();
+            const bool last = batch->last;
+            {
+                const std::lock_guard<std::mutex> hold(shared.lock);
+                shared.full.push_back(std::move(batch));
+            }
+            shared.changed.notify_all();
+            if (last)
+                return;
+        }
+    } catch (...) {
+        {
+            const std::lock_guard<std::mutex> hold(shared.lock);
+            shared.error = std::current_exception();
+        }
+        shared.changed.notify_all();
+    }
+}
+
+bool GpxPiecesAhead::takeBatch()
+{
+    Shared& shared = *m_shared;
+    if (m_finished || (m_batch && m_batch->last))
+        return false;
+    if (!shared.cutter.joinable()) {
+        // Cut here: the same batches, one at a time.
+        if (!m_batch)
+            m_batch = std::make_unique<Batch>();
+        m_batch->bytes.resize(0);
+        m_batch->pieces.clear();
+        while (m_batch->bytes.size() < kBatchBytes && !m_reader->atEnd()) {
+            const QByteArrayView piece = m_reader->nextPiece();
+            m_batch->pieces.push_back({m_batch->bytes.size(), piece.size(), m_reader->lineNumber(), m_offset});
+            m_batch->bytes.append(piece);
+        }
+        m_batch->last = m_reader->atEnd();
+        m_batch->failed = m_reader->failed();
+        m_next = 0;
+        return true;
+    }
+    std::unique_ptr<Batch> next;
+    {
+        std::unique_lock<std::mutex> hold(shared.lock);
+        shared.changed.wait(hold, [&] { return !shared.full.empty() || shared.error; });
+        if (shared.full.empty())
+            std::rethrow_exception(shared.error);
+        next = std::move(shared.full.front());
+        shared.full.pop_front();
+        if (m_batch)
+            shared.empty.push_back(std::move(m_batch));
+    }
+    shared.changed.notify_all();
+    m_batch = std::move(next);
+    m_next = 0;
+    return true;
+}
+
+bool GpxPiecesAhead::atEnd()
+{
+    while (!m_batch || m_next >= m_batch->pieces.size()) {
+        if (!takeBatch())
+            return true;
+    }
+    return false;
+}
+
+QByteArrayView GpxPiecesAhead::nextPiece()
+{
+    if (atEnd())
+        return {};
+    const Batch::Piece& piece = m_batch->pieces[m_next++];
+    m_line = piece.line;
+    m_end = piece.end;
+    return QByteArrayView(m_batch->bytes.constData() + piece.from, piece.size);
+}
+
+bool GpxPiecesAhead::failed() const
+{
+    // The piece at which reading failed is the last one: failed once it has been taken.
+    return m_batch && m_batch->last && m_batch->failed && m_next >= m_batch->pieces.size();
+}
+
+void GpxPiecesAhead::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    Shared& shared = *m_shared;
+    {
+        const std::lock_guard<std::mutex> hold(shared.lock);
+        shared.stop = true;
+    }
+    shared.changed.notify_all();
+    if (shared.cutter.joinable())
+        shared.cutter.join();
+    m_data.GPX_MemoryOffset = m_end;
 }
 
 QString GPX_NextLine(StatisticsData& data)

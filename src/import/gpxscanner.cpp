@@ -401,7 +401,7 @@ public:
     Scanner(StatisticsData& data, AppState& app, const Settings& settings, Prompt& prompt,
             const ServiceEvents& serviceEvents, GpxContent* content)
         : d(data), m_app(app), m_settings(settings), m_prompt(prompt), m_serviceEvents(serviceEvents),
-          m_reader(content ? GpxLineReader(data, *content) : GpxLineReader(data))
+          m_reader(data, content)
     {
     }
 
@@ -423,7 +423,7 @@ private:
     const Settings& m_settings;
     Prompt& m_prompt;
     const ServiceEvents& m_serviceEvents;
-    GpxLineReader m_reader;
+    GpxPiecesAhead m_reader;
 
     bool m_stop = false;
     bool m_inWaypoint = false;
@@ -481,6 +481,7 @@ ScanProblem Scanner::run()
             sinceService.restart();
         }
     }
+    m_reader.finish();
     if (!m_stop && !m_reader.failed() && (m_rootOpen || m_inWaypoint))
         m_problem.kind = ScanProblem::Kind::Incomplete;
     if (m_reader.failed() || m_problem) {
