@@ -242,24 +242,6 @@ char* Utf8Text::appendRoom(qsizetype n)
     return m_bytes.data() + at;
 }
 
-void Utf8Text::appendUtf8(std::initializer_list<QByteArrayView> parts)
-{
-    qsizetype total = 0;
-    for (const QByteArrayView part : parts)
-        total += part.size();
-    if (total == 0)
-        return;
-    reserveFor(m_bytes, total);
-    const qsizetype at = m_bytes.size();
-    m_bytes.resize(at + total);
-    char* out = m_bytes.data() + at;
-    for (const QByteArrayView part : parts) {
-        std::memcpy(out, part.data(), size_t(part.size()));
-        out += part.size();
-    }
-    m_pendingHigh = 0;
-}
-
 void Utf8Text::assign(QStringView text)
 {
     clear();

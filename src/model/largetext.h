@@ -32,7 +32,6 @@ public:
     void appendLine(QStringView text);
     // Bytes that are UTF-8 already.
     void appendUtf8(QByteArrayView bytes);
-    void appendUtf8(std::initializer_list<QByteArrayView> parts);
     // Room for n more bytes at the end, for the caller to fill with UTF-8, every one
     // of them, before the text is used again.
     char* appendRoom(qsizetype n);

@@ -59,12 +59,6 @@ char* PageContext::Statistic_AddRoom(qsizetype n)
     return app.StatisticBuffer.appendRoom(n);
 }
 
-void PageContext::Statistic_AddUtf8Line(std::initializer_list<QByteArrayView> parts)
-{
-    app.StatisticBuffer.appendUtf8(parts);
-    app.StatisticBuffer.appendUtf8("\r\n");
-}
-
 void PageContext::Statistic_SectionHeader(const QString& anchor, const QString& title, quint16 width)
 {
     Statistic_AddLine(QStringLiteral("<div style='width:") + numberText(width, 0)

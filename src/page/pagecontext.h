@@ -3,7 +3,6 @@
 // user's settings and lists, the page texts, the prompt and the clock. Every part of
 // the page, the section generators included, receives it and writes through it.
 
-#include <QByteArrayView>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QString>
@@ -11,7 +10,6 @@
 #include <QVector>
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -54,12 +52,9 @@ public:
     // Microseconds of a clock that only grows; only differences are used.
     std::function<double()> clock;
 
-    // --- Output: the page buffer only grows, and only through these two.
+    // --- Output: the page buffer only grows, and only through these three.
     void Statistic_AddLine(QStringView text);
     void Statistic_AddText(QStringView text);
-    // A line given as UTF-8 in parts (a line written for every find, made of pieces
-    // encoded once).
-    void Statistic_AddUtf8Line(std::initializer_list<QByteArrayView> parts);
     // Room for n more bytes of UTF-8 at the end of the page, every one of which the
     // caller writes before the page grows again.
     char* Statistic_AddRoom(qsizetype n);
