@@ -170,6 +170,10 @@ int main(int argc, char** argv)
     // runs: that reading lies within the scan's time. An archive is unpacked on opening.
     const auto* file = dynamic_cast<const Import::FileContent*>(content.get());
     const double readMs = file ? double(file->readNanoseconds()) / 1e6 : 0.0;
+    const bool plainFile = file != nullptr;
+    // As an import does: nothing reads the content after the scan.
+    content.reset();
+    data.GPX_Memory = QByteArray();
     if (!data.GPX_ImportOK) {
         std::fputs("the file was not accepted\n", stderr);
         return 1;
@@ -179,11 +183,15 @@ int main(int argc, char** argv)
     Import::GPX_CorrectLogDates(data, app);
     const double correctMs = double(timer.nsecsElapsed()) / 1e6;
 
-    std::printf("content: %lld bytes%s\n", data.GPX_MemoryLen, file ? "" : " (unpacked from the archive)");
+    std::printf("content: %lld bytes%s\n", data.GPX_MemoryLen, plainFile ? "" : " (unpacked from the archive)");
     std::printf("finds: %u (caches %u, owners %u)\n", data.CountFounds, data.CountCaches, data.CountOwners);
     const double importMs = openMs + scanMs + correctMs;
-    std::printf("open:            %9.1f ms%s\n", openMs, file ? "" : " (the archive unpacked)");
-    std::printf("scan:            %9.1f ms (the file read alongside, %.1f ms, by the thread that cuts its lines)\n", scanMs, readMs);
+    std::printf("open:            %9.1f ms%s\n", openMs, plainFile ? "" : " (the archive unpacked)");
+    if (plainFile)
+        std::printf("scan:            %9.1f ms (the file read alongside, %.1f ms, by the thread that cuts its lines)\n",
+                    scanMs, readMs);
+    else
+        std::printf("scan:            %9.1f ms\n", scanMs);
     std::printf("time zones:      %9.1f ms\n", correctMs);
     std::printf("import total:    %9.1f ms\n", importMs);
     std::printf("peak memory:     %9.1f MiB (%.2f x content; %.1f MiB before the import)\n",
