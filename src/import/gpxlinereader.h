@@ -10,7 +10,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
-#include <vector>
 
 struct StatisticsData;
 

@@ -87,7 +87,7 @@ public:
     explicit RowSink(char* out) : m_out(out) {}
     void put(QByteArrayView bytes)
     {
-        if (m_out)
+        if (m_out && !bytes.isEmpty())
             std::memcpy(m_out + m_size, bytes.data(), size_t(bytes.size()));
         m_size += bytes.size();
     }
