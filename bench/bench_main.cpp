@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -51,11 +52,15 @@ long peakMemoryKiB()
 
 void usage()
 {
-    std::fputs("usage: cacheledger_bench [--finds N] [--seed S] [--zip] [--write PATH] [--settings] [FILE]\n"
+    std::fputs("usage: cacheledger_bench [--finds N] [--seed S] [--short-logs] [--zip] [--write PATH] [--page PATH]\n"
+               "                         [--now TIME] [--settings] [FILE]\n"
                "  FILE          import this file instead of a synthetic one\n"
                "  --finds N     finds of the synthetic file (default 100000)\n"
+               "  --short-logs  logs of 5 to 20 words and short descriptions in the synthetic file\n"
                "  --zip         write the synthetic file into a ZIP archive\n"
                "  --write PATH  only write the synthetic file to PATH (for side-by-side timings)\n"
+               "  --page PATH   also save the page's bytes to PATH (to compare builds)\n"
+               "  --now TIME    the run's date and time (ISO 8601), so that pages of different days compare\n"
                "  --settings    only time the settings reader on large special-cache lists\n",
                stderr);
 }
@@ -68,6 +73,8 @@ int main(int argc, char** argv)
     Synth::Options options;
     bool zipped = false;
     QString writeOnly;
+    QString pageOut;
+    QDateTime now = QDateTime::currentDateTime();
     QString input;
     const QStringList args = application.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -78,10 +85,20 @@ int main(int argc, char** argv)
             options.seed = args[++i].toUInt();
         } else if (arg == QLatin1String("--settings")) {
             return SettingsBench::run();
+        } else if (arg == QLatin1String("--short-logs")) {
+            options.shortLogs = true;
         } else if (arg == QLatin1String("--zip")) {
             zipped = true;
         } else if (arg == QLatin1String("--write") && i + 1 < args.size()) {
             writeOnly = args[++i];
+        } else if (arg == QLatin1String("--now") && i + 1 < args.size()) {
+            now = QDateTime::fromString(args[++i], Qt::ISODate);
+            if (!now.isValid()) {
+                usage();
+                return 2;
+            }
+        } else if (arg == QLatin1String("--page") && i + 1 < args.size()) {
+            pageOut = args[++i];
         } else if (!arg.startsWith(QLatin1String("--")) && input.isEmpty()) {
             input = arg;
         } else {
@@ -138,7 +155,7 @@ int main(int argc, char** argv)
     // and country names), the page language, the colour profile, the section order.
     clLanguage language;
     Languages_Init(language, QString());
-    App::StartRun(app, settings, data, language, prompt, QDateTime::currentDateTime());
+    App::StartRun(app, settings, data, language, prompt, now);
 
     const long memoryBefore = peakMemoryKiB();
     timer.start();
@@ -153,11 +170,15 @@ int main(int argc, char** argv)
     data.GPX_MemoryOffset = 0;
     Import::ClearArraysAndVariables(data, app);
     Import::GPX_ScanContent(data, app, settings, prompt, {}, content.get());
-    const double scanAndReadMs = double(timer.nsecsElapsed()) / 1e6;
-    // A plain file is read in pieces while the scan runs; an archive is unpacked first.
+    const double scanMs = double(timer.nsecsElapsed()) / 1e6;
+    // A plain file is read in pieces by the thread that cuts its lines, while the scan
+    // runs: that reading lies within the scan's time. An archive is unpacked on opening.
     const auto* file = dynamic_cast<const Import::FileContent*>(content.get());
-    const double readMs = openMs + (file ? double(file->readNanoseconds()) / 1e6 : 0.0);
-    const double scanMs = scanAndReadMs - (file ? double(file->readNanoseconds()) / 1e6 : 0.0);
+    const double readMs = file ? double(file->readNanoseconds()) / 1e6 : 0.0;
+    const bool plainFile = file != nullptr;
+    // As an import does: nothing reads the content after the scan.
+    content.reset();
+    data.GPX_Memory = QByteArray();
     if (!data.GPX_ImportOK) {
         std::fputs("the file was not accepted\n", stderr);
         return 1;
@@ -167,23 +188,28 @@ int main(int argc, char** argv)
     Import::GPX_CorrectLogDates(data, app);
     const double correctMs = double(timer.nsecsElapsed()) / 1e6;
 
-    std::printf("content: %lld bytes%s\n", data.GPX_MemoryLen, file ? "" : " (unpacked from the archive)");
+    std::printf("content: %lld bytes%s\n", data.GPX_MemoryLen, plainFile ? "" : " (unpacked from the archive)");
     std::printf("finds: %u (caches %u, owners %u)\n", data.CountFounds, data.CountCaches, data.CountOwners);
-    std::printf("read:            %9.1f ms\n", readMs);
-    std::printf("scan:            %9.1f ms\n", scanMs);
+    const double importMs = openMs + scanMs + correctMs;
+    std::printf("open:            %9.1f ms%s\n", openMs, plainFile ? "" : " (the archive unpacked)");
+    if (plainFile)
+        std::printf("scan:            %9.1f ms (the file read alongside, %.1f ms, by the thread that cuts its lines)\n",
+                    scanMs, readMs);
+    else
+        std::printf("scan:            %9.1f ms\n", scanMs);
     std::printf("time zones:      %9.1f ms\n", correctMs);
-    std::printf("import total:    %9.1f ms\n", readMs + scanMs + correctMs);
+    std::printf("import total:    %9.1f ms\n", importMs);
     std::printf("peak memory:     %9.1f MiB (%.2f x content; %.1f MiB before the import)\n",
                 double(peakMemoryKiB()) / 1024.0, double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen),
                 double(memoryBefore) / 1024.0);
 
-    const Analysis::AnalysisTimings analysis = Analysis::benchAnalysis(data, settings, app, QDate::currentDate());
+    const Analysis::AnalysisTimings analysis = Analysis::benchAnalysis(data, settings, app, now.date());
     std::printf("analysis:        %9.1f ms\n", analysis.analyzeMs);
     std::printf("generation passes:%8.1f ms\n", analysis.passesMs);
     std::printf("section queries: %9.1f ms\n", analysis.queriesMs);
     std::printf("analysis total:  %9.1f ms (%.2f x the import)\n",
                 analysis.analyzeMs + analysis.passesMs + analysis.queriesMs,
-                (analysis.analyzeMs + analysis.passesMs + analysis.queriesMs) / (readMs + scanMs + correctMs));
+                (analysis.analyzeMs + analysis.passesMs + analysis.queriesMs) / importMs);
 
     // Page 3: the list of finds of the special-cache list "FTF" (filled by the analysis),
     // then the refill after a letter typed into the filter's name field.
@@ -225,20 +251,31 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page was not generated: %s\n", qPrintable(generated.message));
         return 1;
     }
-    std::printf("page:            %9.1f ms (%.2f x the import; %lld characters)\n", pageMs,
-                pageMs / (readMs + scanMs + correctMs), qint64(app.StatisticBuffer.size()));
+    std::printf("page:            %9.1f ms (%.2f x the import; %lld bytes)\n", pageMs,
+                pageMs / importMs, qint64(app.StatisticBuffer.size()));
 
-    // The saved file: the fragment in its XHTML wrapper, as UTF-8 bytes.
+    // The saved file: the page's bytes in their XHTML wrapper, the parts a save writes.
     timer.start();
-    const QByteArray document = PageDocument::SavedDocument(app.StatisticBuffer, settings, QStringLiteral("2.1"));
+    const PageDocument::SavedParts document =
+        PageDocument::SavedDocumentParts(app.StatisticBuffer.bytes(), settings, QStringLiteral("2.1"));
     const double documentMs = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("saved document:  %9.1f ms (%lld bytes, %.1f MiB)\n", documentMs, qint64(document.size()),
-                double(document.size()) / (1024.0 * 1024.0));
+    const qint64 documentBytes = document.head.size() + document.fragment.size() + document.foot.size();
+    std::printf("saved document:  %9.1f ms (%lld bytes, %.1f MiB)\n", documentMs, documentBytes,
+                double(documentBytes) / (1024.0 * 1024.0));
     // The road of a run: the page makes its calculation passes and queries itself, so
     // of the analysis stages only the once-per-import analysis is added.
-    const double wholeMs = readMs + scanMs + correctMs + analysis.analyzeMs + pageMs + documentMs;
+    const double wholeMs = importMs + analysis.analyzeMs + pageMs + documentMs;
     std::printf("whole run:       %9.1f ms (import, analysis, page, saved document)\n", wholeMs);
     std::printf("peak memory:     %9.1f MiB after the page (%.2f x the file)\n", double(peakMemoryKiB()) / 1024.0,
                 double(peakMemoryKiB()) * 1024.0 / double(data.GPX_MemoryLen));
+    if (!pageOut.isEmpty()) {
+        QFile out(pageOut);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(document.head) != document.head.size()
+            || out.write(document.fragment) != document.fragment.size()
+            || out.write(document.foot) != document.foot.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(pageOut));
+            return 1;
+        }
+    }
     return 0;
 }

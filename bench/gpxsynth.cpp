@@ -192,9 +192,9 @@ bool writeMyFinds(QIODevice& device, const Options& options)
         out += "</groundspeak:country>\r\n      <groundspeak:state>";
         out += state;
         out += "</groundspeak:state>\r\n      <groundspeak:short_description html=\"False\">";
-        appendWords(out, random, 10 + int(random.below(30)));
+        appendWords(out, random, options.shortLogs ? 3 + int(random.below(8)) : 10 + int(random.below(30)));
         out += "</groundspeak:short_description>\r\n      <groundspeak:long_description html=\"True\">&lt;p&gt;";
-        appendWords(out, random, 100 + int(random.below(500)));
+        appendWords(out, random, options.shortLogs ? 40 + int(random.below(120)) : 100 + int(random.below(500)));
         out += "&lt;/p&gt;</groundspeak:long_description>\r\n      <groundspeak:encoded_hints>";
         appendWords(out, random, 3 + int(random.below(8)));
         out += "</groundspeak:encoded_hints>\r\n      <groundspeak:logs>\r\n";
@@ -224,8 +224,8 @@ bool writeMyFinds(QIODevice& device, const Options& options)
             out += isNote ? "Write note" : (qstrcmp(type, "Event Cache") == 0 ? "Attended" : "Found it");
             out += "</groundspeak:type>\r\n          <groundspeak:finder id=\"4242\">Synthetic Finder"
                    "</groundspeak:finder>\r\n          <groundspeak:text encoded=\"False\">";
-            appendWords(out, random, 5 + int(random.below(80)));
-            if (random.below(8) == 0) {
+            appendWords(out, random, 5 + int(random.below(options.shortLogs ? 16 : 80)));
+            if (!options.shortLogs && random.below(8) == 0) {
                 out += "\r\n";
                 appendWords(out, random, 5 + int(random.below(40)));
             }

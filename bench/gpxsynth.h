@@ -13,6 +13,9 @@ struct Options {
     quint32 finds = 100000;
     quint32 seed = 20240501;
     int lastYear = 0; // 0: the current year
+    // Log texts of 5 to 20 words in one paragraph and short cache descriptions, the
+    // shape of a file whose size is mostly markup rather than text.
+    bool shortLogs = false;
 };
 
 // Writes the file to the device in pieces; returns false when a write fails.

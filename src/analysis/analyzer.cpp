@@ -23,11 +23,23 @@ const QDate kPastSentinel(1900, 1, 1);
 // value at order[i]); elements beyond them (never in use) stay where they are. In
 // place, one cycle of the permutation at a time: no second copy of every array.
 template <typename Vector>
+auto* elementsOf(Vector& values)
+{
+    return values.data();
+}
+
+// A text column's order is that of its places.
+TextColumn::Span* elementsOf(TextColumn& values)
+{
+    return values.spans();
+}
+
+template <typename Vector>
 void applyOrder(Vector& values, const std::vector<quint32>& order)
 {
     if (size_t(values.size()) < order.size())
         values.resize(qsizetype(order.size()));
-    auto* v = values.data();
+    auto* v = elementsOf(values);
     std::vector<bool> placed(order.size());
     for (size_t start = 0; start < order.size(); ++start) {
         if (placed[start] || order[start] == start)
@@ -46,7 +58,7 @@ void applyOrder(Vector& values, const std::vector<quint32>& order)
 
 // The permutation that sorts the finds by their sort keys, ignoring letter case; of
 // equal keys the one earlier in the file comes first.
-std::vector<quint32> sortOrder(const QVector<QString>& sortIds, quint32 n)
+std::vector<quint32> sortOrder(const TextColumn& sortIds, quint32 n)
 {
     std::vector<quint32> order(n);
     std::iota(order.begin(), order.end(), 0u);
@@ -59,7 +71,8 @@ std::vector<quint32> sortOrder(const QVector<QString>& sortIds, quint32 n)
     std::vector<Packed> packed(n);
     bool compact = true;
     for (quint32 i = 0; i < n && compact; ++i) {
-        const QString key = foldedKey(sortIds.at(qsizetype(i)));
+        // An ASCII key folds by its capitals alone.
+        const QStringView key = sortIds.at(qsizetype(i));
         Packed& p = packed[i];
         p.key.fill(0);
         p.index = i;
@@ -67,7 +80,7 @@ std::vector<quint32> sortOrder(const QVector<QString>& sortIds, quint32 n)
         for (qsizetype k = 0; k < key.size() && compact; ++k) {
             const char16_t c = key[k].unicode();
             compact = c > 0 && c < 128;
-            p.key[size_t(k)] = char(c);
+            p.key[size_t(k)] = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
         }
     }
     if (compact) {

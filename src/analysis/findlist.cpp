@@ -61,14 +61,27 @@ QHash<QString, quint32> CodeFindCounts(const StatisticsData& data)
     return counts;
 }
 
-QString codeKey(const QString& code)
+namespace {
+
+bool plainCode(QStringView code)
 {
-    const bool plain = std::all_of(code.begin(), code.end(), [](QChar c) {
+    return std::all_of(code.begin(), code.end(), [](QChar c) {
         const char16_t u = c.unicode();
         return u < 0x80 && !(u >= u'a' && u <= u'z');
     });
-    if (plain)
-        return code;
+}
+
+} // namespace
+
+QString codeKey(const QString& code)
+{
+    return plainCode(code) ? code : codeKey(QStringView(code));
+}
+
+QString codeKey(QStringView code)
+{
+    if (plainCode(code))
+        return code.toString();
     // Anything else through the case folding every text comparison uses, upper-cased
     // so that ASCII letters land on the plain form above.
     return textKey(code).toUpper();

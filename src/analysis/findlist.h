@@ -38,6 +38,7 @@ QHash<QString, quint32> CodeFindCounts(const StatisticsData& data);
 // share it. A code of ASCII capitals and digits (the usual form) is its own key,
 // so counting 100,000 finds makes no copy of them.
 QString codeKey(const QString& code);
+QString codeKey(QStringView code);
 
 // The find number (index + 1), padded with zeros to the digits of CountFounds + 1:
 // "1" of 1 find, "01".."09" of 9, "001".."100" of 100.

@@ -85,7 +85,7 @@ CountryFinds::CountryFinds(const StatisticsData& data)
     TextIndex index;
     const quint32 count = std::min<quint32>(data.CountFounds, quint32(data.ArrayFoundCountry.size()));
     for (quint32 i = 0; i < count; ++i) {
-        const QString& country = data.ArrayFoundCountry[qsizetype(i)];
+        const QStringView country = data.ArrayFoundCountry[qsizetype(i)];
         const qsizetype group = index.findOrAdd(country, m_groups.size());
         if (group == m_groups.size()) {
             m_groups.append(QVector<quint32>());
@@ -107,9 +107,9 @@ qint64 Get_Countries_NameList(const StatisticsData& data, QVector<QString>& list
     QVector<QString> names;
     TextIndex seen;
     for (quint32 j = 0; j < data.CountFounds; ++j) {
-        const QString& country = data.ArrayFoundCountry.at(qsizetype(j));
+        const QStringView country = data.ArrayFoundCountry.at(qsizetype(j));
         if (seen.findOrAdd(country, names.size()) == names.size())
-            names.append(country);
+            names.append(country.toString());
     }
     const qint64 count = names.size();
     if (count > 0)

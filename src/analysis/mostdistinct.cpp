@@ -93,7 +93,7 @@ void walkDays(const StatisticsData& data, quint32& best, QDate& bestDate, Examin
     }
 }
 
-QVector<QString> mostDistinctTexts(StatisticsData& data, const Settings& settings, const QVector<QString>& values,
+QVector<QString> mostDistinctTexts(StatisticsData& data, const Settings& settings, const TextColumn& values,
                                    quint32& best, QDate& bestDate)
 {
     const SectionFilter filter(settings, 15);
@@ -109,9 +109,9 @@ QVector<QString> mostDistinctTexts(StatisticsData& data, const Settings& setting
             for (quint32 m : days.finds(date)) {
                 if (!filter.accepts(data, m))
                     continue;
-                const QString& value = values.at(qsizetype(m));
+                const QStringView value = values.at(qsizetype(m));
                 if (seen.findOrAdd(value, working.size()) == working.size())
-                    working.append(value);
+                    working.append(value.toString());
             }
             return quint32(working.size());
         },

@@ -24,7 +24,7 @@ quint32 findsOn(const StatisticsData& data, const QDate& date)
 // Tallies one text per find (section-13 filter) into names and counts, in order of
 // first occurrence, then sorts them by count, fewest first. With no passing find
 // the arrays keep what they held; readers bound their loops by the count.
-void tally(const StatisticsData& data, const Settings& settings, const QVector<QString>& values,
+void tally(const StatisticsData& data, const Settings& settings, const TextColumn& values,
            quint32& count, QVector<QString>& names, QVector<qint64>& counts)
 {
     const SectionFilter filter(settings, 13);
@@ -34,10 +34,10 @@ void tally(const StatisticsData& data, const Settings& settings, const QVector<Q
     for (quint32 i = 0; i < data.CountFounds; ++i) {
         if (!filter.accepts(data, i))
             continue;
-        const QString& value = values.at(qsizetype(i));
+        const QStringView value = values.at(qsizetype(i));
         const qsizetype entry = index.findOrAdd(value, newNames.size());
         if (entry == newNames.size()) {
-            newNames.append(value);
+            newNames.append(value.toString());
             newCounts.append(1);
         } else {
             ++newCounts[entry];

@@ -34,7 +34,12 @@ QString foldedKey(const QString& text)
     return text;
 }
 
-qsizetype TextIndex::findOrAdd(const QString& text, qsizetype candidate)
+QString foldedKey(QStringView text)
+{
+    return textKey(text);
+}
+
+qsizetype TextIndex::findOrAdd(QStringView text, qsizetype candidate)
 {
     const auto spelling = m_spellings.constFind(text);
     if (spelling != m_spellings.constEnd())

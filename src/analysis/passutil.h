@@ -30,21 +30,22 @@ private:
 
 
 // Entries keyed by texts that compare ignoring case. Each spelling is folded once;
-// a spelling met again is found by hashing it as it stands.
+// a spelling met again is found by hashing it as it stands. The texts are held as
+// views: they must stay as they are while the index is in use.
 class TextIndex {
 public:
     // The entry of an equal text, or candidate after adding text under it.
-    qsizetype findOrAdd(const QString& text, qsizetype candidate);
+    qsizetype findOrAdd(QStringView text, qsizetype candidate);
     void clear();
 
 private:
-    QHash<QString, qsizetype> m_spellings;
+    QHash<QStringView, qsizetype> m_spellings;
     QHash<QString, qsizetype> m_folded;
 };
 
 // Text equality ignoring case, with a quick answer for texts of other lengths or
 // of the same spelling (case-insensitive equality never joins texts of two lengths).
-inline bool sameText(const QString& a, const QString& b)
+inline bool sameText(QStringView a, QStringView b)
 {
     return a.size() == b.size() && (a == b || textEquals(a, b));
 }
@@ -52,6 +53,7 @@ inline bool sameText(const QString& a, const QString& b)
 // The key under which a text compares ignoring case; a text without capital or
 // non-ASCII letters is its own key and is shared, not copied.
 QString foldedKey(const QString& text);
+QString foldedKey(QStringView text);
 
 // The last day that the calendar tables cover.
 inline QDate calendarEnd(const StatisticsData& data)

@@ -9,7 +9,7 @@ namespace Import {
 namespace {
 
 struct TypeText {
-    const char16_t* text;
+    QStringView text;
     quint8 code;
 };
 
@@ -40,7 +40,7 @@ constexpr std::array<const char16_t*, 17> kTypeDisplay{{
     u"Lost and Found", u"Project APE Cache", u"GigaEvent", u"Lab",
 }};
 
-constexpr std::array<const char16_t*, 8> kContainers{{
+constexpr std::array<QStringView, 8> kContainers{{
     u"", u"Micro", u"Small", u"Regular", u"Large", u"Virtual", u"Not chosen", u"Other",
 }};
 
@@ -53,7 +53,7 @@ quint8 Get_CacheType(QStringView typeText, bool lostAndFound)
     if (textEquals(typeText, u"Lab-Cache"))
         return 16;
     for (const TypeText& entry : kTypeTexts) {
-        if (textEquals(typeText, QStringView(entry.text)))
+        if (textEquals(typeText, entry.text))
             return entry.code;
     }
     return 0;
@@ -62,7 +62,7 @@ quint8 Get_CacheType(QStringView typeText, bool lostAndFound)
 quint8 Get_CacheContainer(QStringView containerText)
 {
     for (quint8 code = 1; code < kContainers.size(); ++code) {
-        if (textEquals(containerText, QStringView(kContainers[code])))
+        if (textEquals(containerText, kContainers[code]))
             return code;
     }
     return 0;
@@ -79,7 +79,7 @@ QString Get_CacheContainerStr(quint8 containerCode)
 {
     if (containerCode >= kContainers.size())
         return QString();
-    return QString::fromUtf16(kContainers[containerCode]);
+    return kContainers[containerCode].toString();
 }
 
 } // namespace Import

@@ -44,9 +44,9 @@ QString fileField(const QString& code)
 
 // Entities back to characters, no ";" left that would split the field, then made
 // safe for a spreadsheet.
-QString cleaned(const QString& text)
+QString cleaned(QStringView text)
 {
-    QString plain = Tools::Conv_HTMLToString(text);
+    QString plain = Tools::Conv_HTMLToString(text.toString());
     plain.replace(u';', u'#');
     return fileField(plain);
 }
@@ -64,12 +64,12 @@ QByteArray FindsCSV(const StatisticsData& data)
     QString text = QStringLiteral("Code;Name;Type;Placed;Owner;Container;Diff.;Terr.;Country;State;Found date")
         + kLineEnd;
     for (quint32 i = 0; i < data.CountFounds; ++i) {
-        text += fileField(data.ArrayFoundCode[i]) + u';' + cleaned(data.ArrayFoundName[i]) + u';'
-            + Get_CacheTypeDisplay(data.ArrayFoundType[i]) + u';' + data.ArrayFoundCacheDate[i] + u';'
+        text += fileField(data.ArrayFoundCode[i].toString()) + u';' + cleaned(data.ArrayFoundName[i]) + u';'
+            + Get_CacheTypeDisplay(data.ArrayFoundType[i]) + u';' + data.ArrayFoundCacheDate[i].toString() + u';'
             + cleaned(data.ArrayFoundOwner[i]) + u';' + Get_CacheContainerStr(data.ArrayFoundContainer[i]) + u';'
             + rating(data.ArrayFoundDifficulty[i]) + u';' + rating(data.ArrayFoundTerrain[i]) + u';'
             + cleaned(data.ArrayFoundCountry[i]) + u';' + cleaned(data.ArrayFoundState[i]) + u';'
-            + data.ArrayFoundDate[i] + kLineEnd;
+            + data.ArrayFoundDate[i].toString() + kLineEnd;
     }
     return text.toUtf8();
 }

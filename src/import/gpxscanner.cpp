@@ -22,7 +22,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Import {
 
@@ -35,69 +42,99 @@ char lowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-bool equalsCI(Bytes a, Bytes b)
+// A literal as a template argument, so that its case-blind form is made when compiling.
+template <size_t N>
+struct Literal {
+    char text[N];
+    consteval Literal(const char (&literal)[N]) { std::copy_n(literal, N, text); }
+    static constexpr qsizetype size() { return qsizetype(N - 1); }
+};
+
+constexpr bool isAsciiLetter(char c)
 {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The literal eight bytes at a time, as loaded from memory: the bits that fold a capital
+// letter onto its small one (0x20 in every letter's byte) and the folded bytes.
+template <Literal L>
+struct CaseBlind {
+    struct Word {
+        quint64 fold = 0;
+        quint64 want = 0;
+    };
+    static constexpr qsizetype kWords = (L.size() + 7) / 8;
+    static constexpr std::array<Word, kWords> words = [] {
+        std::array<Word, kWords> result{};
+        for (qsizetype i = 0; i < L.size(); ++i) {
+            const char c = L.text[i];
+            const int shift = std::endian::native == std::endian::little ? 8 * int(i % 8) : 8 * (7 - int(i % 8));
+            const bool letter = isAsciiLetter(c);
+            result[size_t(i / 8)].fold |= quint64(letter ? 0x20 : 0) << shift;
+            result[size_t(i / 8)].want |= quint64(quint8(letter ? char(c | 0x20) : c)) << shift;
+        }
+        return result;
+    }();
+
+    // Whether the literal's bytes stand at p, ignoring the case of ASCII letters.
+    static bool at(const char* p)
+    {
+        return [p]<size_t... W>(std::index_sequence<W...>) {
+            return (matches<W>(p) && ...);
+        }(std::make_index_sequence<size_t(kWords)>());
     }
-    return true;
+
+    template <size_t W>
+    static bool matches(const char* p)
+    {
+        constexpr qsizetype from = qsizetype(W) * 8;
+        constexpr size_t count = size_t(std::min<qsizetype>(8, L.size() - from));
+        quint64 bytes = 0;
+        std::memcpy(&bytes, p + from, count);
+        return (bytes | words[W].fold) == words[W].want;
+    }
+};
+
+template <Literal L>
+bool startsCI(Bytes line)
+{
+    return line.size() >= L.size() && CaseBlind<L>::at(line.data());
 }
 
-template <qsizetype N>
-constexpr Bytes lit(const char (&text)[N])
+template <Literal L>
+bool equalsCI(Bytes line)
 {
-    return Bytes(text, N - 1);
+    return line.size() == L.size() && CaseBlind<L>::at(line.data());
 }
 
-bool startsCI(Bytes line, Bytes prefix)
+// Case-insensitive search for the literal.
+template <Literal L>
+bool containsCI(Bytes text)
 {
-    return line.size() >= prefix.size() && equalsCI(line.first(prefix.size()), prefix);
-}
-
-template <qsizetype N>
-bool startsCI(Bytes line, const char (&prefix)[N])
-{
-    return startsCI(line, lit(prefix));
-}
-
-// Case-insensitive search; the needle's first character must not be a letter.
-bool containsCI(Bytes text, Bytes needle)
-{
+    static_assert(L.size() >= 2);
     const char* p = text.data();
-    const char* end = text.data() + text.size();
-    while (end - p >= needle.size()) {
-        const void* hit = std::memchr(p, needle[0], size_t(end - p - needle.size() + 1));
-        if (!hit)
-            return false;
-        const char* at = static_cast<const char*>(hit);
-        if (equalsCI(Bytes(at, needle.size()), needle))
+    const qsizetype last = text.size() - L.size(); // the last position it may start at
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen places at a time where the first two bytes fit, each then checked whole.
+    const auto either = [](char c, __m128i v) {
+        const __m128i same = _mm_cmpeq_epi8(v, _mm_set1_epi8(c));
+        return isAsciiLetter(c) ? _mm_or_si128(same, _mm_cmpeq_epi8(v, _mm_set1_epi8(char(c ^ 0x20)))) : same;
+    };
+    for (; i + 16 <= last + 1 && i + 17 <= text.size(); i += 16) {
+        const __m128i first = either(L.text[0], _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+        const __m128i second = either(L.text[1], _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1)));
+        for (unsigned m = unsigned(_mm_movemask_epi8(_mm_and_si128(first, second))); m; m &= m - 1) {
+            if (CaseBlind<L>::at(p + i + std::countr_zero(m)))
+                return true;
+        }
+    }
+#endif
+    for (; i <= last; ++i) {
+        if (lowerAscii(p[i]) == lowerAscii(L.text[0]) && CaseBlind<L>::at(p + i))
             return true;
-        p = at + 1;
     }
     return false;
-}
-
-// The same for a needle that begins with a letter.
-bool containsWordCI(Bytes text, Bytes needle)
-{
-    for (qsizetype i = 0; i + needle.size() <= text.size(); ++i) {
-        if (lowerAscii(text[i]) == lowerAscii(needle[0]) && equalsCI(text.sliced(i, needle.size()), needle))
-            return true;
-    }
-    return false;
-}
-
-template <qsizetype N>
-bool containsCI(Bytes text, const char (&needle)[N])
-{
-    const Bytes n = lit(needle);
-    const char c = n[0];
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-        return containsWordCI(text, n);
-    return containsCI(text, n);
 }
 
 // The leading tag of a piece, as far as the scanner tells tags apart.
@@ -113,57 +150,57 @@ Tag classify(Bytes line)
         return Tag::None;
     switch (lowerAscii(line[1])) {
     case 'g':
-        if (startsCI(line, "<groundspeak:") && line.size() > 13) {
+        if (startsCI<"<groundspeak:">(line) && line.size() > 13) {
             switch (lowerAscii(line[13])) {
             case 'a':
-                return startsCI(line, "<groundspeak:attribute id=") ? Tag::Attribute : Tag::None;
+                return startsCI<"<groundspeak:attribute id=">(line) ? Tag::Attribute : Tag::None;
             case 'c':
-                if (startsCI(line, "<groundspeak:cache "))
+                if (startsCI<"<groundspeak:cache ">(line))
                     return Tag::Cache;
-                if (startsCI(line, "<groundspeak:container>"))
+                if (startsCI<"<groundspeak:container>">(line))
                     return Tag::Container;
-                return startsCI(line, "<groundspeak:country>") ? Tag::Country : Tag::None;
+                return startsCI<"<groundspeak:country>">(line) ? Tag::Country : Tag::None;
             case 'd':
-                if (startsCI(line, "<groundspeak:difficulty>"))
+                if (startsCI<"<groundspeak:difficulty>">(line))
                     return Tag::Difficulty;
-                return startsCI(line, "<groundspeak:date>") ? Tag::Date : Tag::None;
+                return startsCI<"<groundspeak:date>">(line) ? Tag::Date : Tag::None;
             case 'f':
-                return startsCI(line, "<groundspeak:finder id=") ? Tag::Finder : Tag::None;
+                return startsCI<"<groundspeak:finder id=">(line) ? Tag::Finder : Tag::None;
             case 'l':
-                return startsCI(line, "<groundspeak:log id=") ? Tag::LogStart : Tag::None;
+                return startsCI<"<groundspeak:log id=">(line) ? Tag::LogStart : Tag::None;
             case 'n':
-                return startsCI(line, "<groundspeak:name>") ? Tag::GsName : Tag::None;
+                return startsCI<"<groundspeak:name>">(line) ? Tag::GsName : Tag::None;
             case 'o':
-                return startsCI(line, "<groundspeak:owner id=") ? Tag::Owner : Tag::None;
+                return startsCI<"<groundspeak:owner id=">(line) ? Tag::Owner : Tag::None;
             case 's':
-                return startsCI(line, "<groundspeak:state>") ? Tag::State : Tag::None;
+                return startsCI<"<groundspeak:state>">(line) ? Tag::State : Tag::None;
             case 't':
-                if (startsCI(line, "<groundspeak:text "))
+                if (startsCI<"<groundspeak:text ">(line))
                     return Tag::Text;
-                if (startsCI(line, "<groundspeak:type>"))
+                if (startsCI<"<groundspeak:type>">(line))
                     return Tag::Type;
-                return startsCI(line, "<groundspeak:terrain>") ? Tag::Terrain : Tag::None;
+                return startsCI<"<groundspeak:terrain>">(line) ? Tag::Terrain : Tag::None;
             default:
                 return Tag::None;
             }
         }
-        return startsCI(line, "<gpx") ? Tag::Gpx : Tag::None;
+        return startsCI<"<gpx">(line) ? Tag::Gpx : Tag::None;
     case '/':
-        if (startsCI(line, "</groundspeak:log>"))
+        if (startsCI<"</groundspeak:log>">(line))
             return Tag::LogEnd;
-        if (startsCI(line, "</gpx>"))
+        if (startsCI<"</gpx>">(line))
             return Tag::GpxEnd;
-        return equalsCI(line, "</wpt>") ? Tag::WptEnd : Tag::None;
+        return equalsCI<"</wpt>">(line) ? Tag::WptEnd : Tag::None;
     case 't':
-        return startsCI(line, "<time>") ? Tag::Time : Tag::None;
+        return startsCI<"<time>">(line) ? Tag::Time : Tag::None;
     case 'n':
-        return startsCI(line, "<name>") ? Tag::Name : Tag::None;
+        return startsCI<"<name>">(line) ? Tag::Name : Tag::None;
     case 'd':
-        return startsCI(line, "<desc>") ? Tag::Desc : Tag::None;
+        return startsCI<"<desc>">(line) ? Tag::Desc : Tag::None;
     case 'a':
-        return startsCI(line, "<author>") ? Tag::Author : Tag::None;
+        return startsCI<"<author>">(line) ? Tag::Author : Tag::None;
     case 'w':
-        return startsCI(line, "<wpt ") ? Tag::WptStart : Tag::None;
+        return startsCI<"<wpt ">(line) ? Tag::WptStart : Tag::None;
     default:
         return Tag::None;
     }
@@ -178,13 +215,21 @@ bool isRootStart(Bytes line)
     return next == ' ' || next == '\t' || next == '>' || next == '/';
 }
 
+// Whether the last count bytes of the text (all of it when shorter) are ASCII.
 bool isAsciiTail(Bytes text, qsizetype count)
 {
-    for (qsizetype i = text.size() - count; i < text.size(); ++i) {
-        if (i >= 0 && static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
+    const qsizetype from = std::max<qsizetype>(0, text.size() - std::max<qsizetype>(count, 0));
+    const char* p = text.data() + from;
+    const char* const end = text.data() + text.size();
+    quint64 high = 0; // the top bits of every byte looked at, eight bytes at a time
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, sizeof word);
+        high |= word;
     }
-    return true;
+    for (; p < end; ++p)
+        high |= quint8(*p);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 // The characters of a text after its first skip characters and before its last drop
@@ -255,7 +300,7 @@ private:
 
 double numberOf(Bytes text)
 {
-    return leadingNumber(ShortText(text.first(std::min<qsizetype>(text.size(), 64)), 0, 0).view());
+    return leadingNumber(text.first(std::min<qsizetype>(text.size(), 64)));
 }
 
 // A coordinate of the file, or 0 (as for an empty one) when it is not finite or lies
@@ -357,7 +402,7 @@ public:
     Scanner(StatisticsData& data, AppState& app, const Settings& settings, Prompt& prompt,
             const ServiceEvents& serviceEvents, GpxContent* content)
         : d(data), m_app(app), m_settings(settings), m_prompt(prompt), m_serviceEvents(serviceEvents),
-          m_reader(content ? GpxLineReader(data, *content) : GpxLineReader(data))
+          m_reader(data, content)
     {
     }
 
@@ -379,7 +424,7 @@ private:
     const Settings& m_settings;
     Prompt& m_prompt;
     const ServiceEvents& m_serviceEvents;
-    GpxLineReader m_reader;
+    GpxPiecesAhead m_reader;
 
     bool m_stop = false;
     bool m_inWaypoint = false;
@@ -437,6 +482,7 @@ ScanProblem Scanner::run()
             sinceService.restart();
         }
     }
+    m_reader.finish();
     if (!m_stop && !m_reader.failed() && (m_rootOpen || m_inWaypoint))
         m_problem.kind = ScanProblem::Kind::Incomplete;
     if (m_reader.failed() || m_problem) {
@@ -483,7 +529,7 @@ void Scanner::outsideWaypoint(Bytes line)
     }
     if (m_inGpxTag) {
         // The gpx start tag may run over several lines, up to its ">".
-        if (containsCI(line, "cache/1/0/1/cache.xsd")) {
+        if (containsCI<"cache/1/0/1/cache.xsd">(line)) {
             d.GPX_FileVersion = QStringLiteral("1.0.1");
             m_version101 = true;
         }
@@ -495,18 +541,18 @@ void Scanner::outsideWaypoint(Bytes line)
     switch (tag) {
     case Tag::Name: {
         const Bytes rest = line.sliced(6);
-        if (startsCI(rest, "My Finds Pocket Query") || startsCI(rest, "MyFindsPocketQuery"))
+        if (startsCI<"My Finds Pocket Query">(rest) || startsCI<"MyFindsPocketQuery">(rest))
             d.GPX_FileType = QStringLiteral("MYFINDS");
-        else if (startsCI(rest, "GSAK"))
+        else if (startsCI<"GSAK">(rest))
             d.GPX_FileType = QStringLiteral("GSAK");
         else if (unknownWriter && line.size() > 6 && !m_gpxCheckOff)
             m_stop = true;
         break;
     }
     case Tag::Author:
-        if (startsCI(line, "<author>GSAK"))
+        if (startsCI<"<author>GSAK">(line))
             d.GPX_FileType = QStringLiteral("GSAK");
-        else if (startsCI(line, "<author>BuildGPX"))
+        else if (startsCI<"<author>BuildGPX">(line))
             d.GPX_FileType = QStringLiteral("BUILDGPX");
         else if (unknownWriter && line.size() > 8 && !m_gpxCheckOff)
             m_stop = true;
@@ -570,7 +616,7 @@ void Scanner::insideWaypoint(Bytes line)
         endOfLog();
         break;
     case Tag::Cache:
-        if (containsCI(line, "archived=\"True\"")) {
+        if (containsCI<"archived=\"True\"">(line)) {
             m_cache.archived = true;
             ++d.CountArchived;
         }
@@ -612,7 +658,7 @@ void Scanner::insideWaypoint(Bytes line)
         if (m_log.inText) {
             // Further lines of a log text, joined by single blanks.
             m_log.logText += u' ';
-            if (containsCI(line, "</groundspeak:text>")) {
+            if (containsCI<"</groundspeak:text>">(line)) {
                 m_log.logText += cutChars(line, 0, 19).trimmed();
                 m_log.inText = false;
             } else {
@@ -624,7 +670,7 @@ void Scanner::insideWaypoint(Bytes line)
         case Tag::Text: {
             const Bytes text = afterFirstGt(line);
             m_log.inText = true;
-            if (containsCI(line, "</groundspeak:text>")) {
+            if (containsCI<"</groundspeak:text>">(line)) {
                 m_log.logText = cutChars(text, 0, 19).trimmed();
                 m_log.inText = false;
             } else {
@@ -661,7 +707,7 @@ void Scanner::insideWaypoint(Bytes line)
             m_cache.state = storedHtml(cutChars(line, 19, 20)).trimmed();
             break;
         case Tag::Desc:
-            if (containsCI(line, "Lost and Found Event Cache"))
+            if (containsCI<"Lost and Found Event Cache">(line))
                 m_cache.lostAndFound = true;
             break;
         case Tag::Date:
@@ -720,9 +766,9 @@ void Scanner::readAttribute(Bytes line)
     if (whole >= 66.0 || whole == 15.0)
         return;
     qint8& entry = m_attributes[size_t(whole)];
-    if (containsCI(line, "inc=\"1\""))
+    if (containsCI<"inc=\"1\"">(line))
         entry = 1;
-    else if (containsCI(line, "inc=\"0\""))
+    else if (containsCI<"inc=\"0\"">(line))
         entry = -1;
 }
 

@@ -8,7 +8,7 @@ namespace Import {
 quint32 ProcessLogText(StatisticsData& data, QString& logText, bool isFind)
 {
     static const QString kEditMarker = QStringLiteral("This entry was edited by ");
-    const qsizetype marker = logText.indexOf(kEditMarker, 0, Qt::CaseInsensitive);
+    const qsizetype marker = textIndexOf(logText, kEditMarker);
     if (marker >= 0) {
         if (isFind)
             ++data.CountLogsEdited;

@@ -12,11 +12,12 @@ bool Check_VirtualLocationless(const StatisticsData& data, const Settings& setti
     static const QString kVirtual = QStringLiteral("IncludeVirtual");
     static const QString kLocationless = QStringLiteral("IncludeLocationless");
     bool counts = true;
-    // A missing switch means "included"; a present one only when it reads true.
-    if (settings.hasKey(section, kVirtual) && CacheLedger::Get_Cache_IsVirtual(data, findIndex)
+    // A missing switch means "included"; a present one only when it reads true. The
+    // settings are looked up only for the finds they concern.
+    if (CacheLedger::Get_Cache_IsVirtual(data, findIndex) && settings.hasKey(section, kVirtual)
         && !settings.Settings_Get_Boolean(section, kVirtual))
         counts = false;
-    if (settings.hasKey(section, kLocationless) && CacheLedger::Get_Cache_IsLocationless(data, findIndex)
+    if (CacheLedger::Get_Cache_IsLocationless(data, findIndex) && settings.hasKey(section, kLocationless)
         && !settings.Settings_Get_Boolean(section, kLocationless))
         counts = false;
     return counts;

@@ -33,7 +33,7 @@ void GPX_CorrectLogDates(StatisticsData& data, const AppState& app)
     const QDate firstDay(kFirstCalendarYear, 1, 1);
     int latestYear = data.Years.lastYear;
     for (quint32 i = 0; i < data.CountFounds; ++i) {
-        const QString& dateText = data.ArrayFoundDate[i];
+        const QStringView dateText = data.ArrayFoundDate[i];
         const int home = Get_HomeForDate(app, dateText);
         if (home < 0 || home >= app.HomeTZ.size())
             continue;
@@ -44,8 +44,8 @@ void GPX_CorrectLogDates(StatisticsData& data, const AppState& app)
         const QDate date = parseIsoDate(dateText);
         if (!date.isValid())
             continue;
-        const QString& time = data.ArrayFoundTime[i];
-        qint64 hour = leadingInteger(QStringView(time).first(std::min<qsizetype>(2, time.size()))) + tz;
+        const QStringView time = data.ArrayFoundTime[i];
+        qint64 hour = leadingInteger(time.first(std::min<qsizetype>(2, time.size()))) + tz;
         // Whole days out of the sum, so that offsets of more than a day still give an hour 0..23.
         const qint64 days = hour >= 0 ? hour / 24 : -((-hour + 23) / 24);
         hour -= days * 24;
@@ -54,15 +54,15 @@ void GPX_CorrectLogDates(StatisticsData& data, const AppState& app)
         if (shifted < firstDay)
             continue;
         if (days != 0)
-            data.ArrayFoundDate[i] = isoDateText(shifted);
+            data.ArrayFoundDate.set(i, isoDateText(shifted));
         // Two digits of the hour, then minutes and seconds as they were.
-        const QStringView tail = QStringView(time).right(6);
+        const QStringView tail = time.right(6);
         QString shiftedTime;
         shiftedTime.reserve(2 + tail.size());
         shiftedTime += QChar(u'0' + int(hour / 10));
         shiftedTime += QChar(u'0' + int(hour % 10));
         shiftedTime += tail;
-        data.ArrayFoundTime[i] = shiftedTime;
+        data.ArrayFoundTime.set(i, shiftedTime);
         latestYear = std::max(latestYear, shifted.year());
     }
     latestYear = std::min(latestYear, latestFindYear(importToday(data)));

@@ -5,6 +5,8 @@
 // parallel arrays with its own count; elements at and beyond the count mean nothing.
 // Every array starts with one element holding the zero value.
 
+#include "model/largetext.h"
+
 #include <QString>
 #include <QVector>
 #include <array>
@@ -102,8 +104,8 @@ struct AppState {
     QString ProxyPassword;
     QString ProxyPasswordScrambled;
 
-    // The page being generated, appended to line by line.
-    QString StatisticBuffer;
+    // The page being generated, appended to line by line, as the bytes it is saved as.
+    LargeText::Utf8Text StatisticBuffer;
 
     // Command-line switches; Flag_CmdLine is set when any of them was given.
     bool Flag_CmdLine = false;

@@ -25,11 +25,25 @@ bool has(const QVector<T>& array, quint32 index)
     return qsizetype(index) < array.size();
 }
 
+bool has(const TextColumn& column, quint32 index)
+{
+    return qsizetype(index) < column.size();
+}
+
 // One component of an address, percent-encoded so it cannot change the
 // address's structure or leave the attribute it is written into.
-QString encoded(const QString& component)
+QString encoded(QStringView component)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(component));
+    // Letters, digits and "-._~" stay as they are; a text of nothing else (a cache
+    // code, a log id) needs no encoding pass.
+    const bool plain = std::all_of(component.begin(), component.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
+            || u == u'.' || u == u'_' || u == u'~';
+    });
+    if (plain)
+        return component.toString();
+    return QString::fromLatin1(QUrl::toPercentEncoding(component.toString()));
 }
 
 bool fromTerraCaching(const StatisticsData& data)
@@ -178,7 +192,7 @@ quint32 extremeLog(const StatisticsData& data, QString& logId, quint32& value, M
         }
     }
     if (has(data.ArrayFoundLogID, best))
-        logId = data.ArrayFoundLogID[best];
+        logId = data.ArrayFoundLogID[best].toString();
     return best;
 }
 
@@ -255,10 +269,14 @@ QString Get_Cache_URL(const StatisticsData& data, quint32 index)
 {
     if (!inRange(data, index) || !has(data.ArrayFoundCode, index))
         return {};
-    const QString code = encoded(data.ArrayFoundCode[index]);
+    return Get_Cache_URLBase(data) + encoded(data.ArrayFoundCode[index]);
+}
+
+QString Get_Cache_URLBase(const StatisticsData& data)
+{
     if (fromTerraCaching(data))
-        return QString::fromLatin1(kTerraCachingWeb) + QStringLiteral("/viewcache.cgi?C=") + code;
-    return QString::fromLatin1(kGeocachingShortLink) + u'/' + code;
+        return QString::fromLatin1(kTerraCachingWeb) + QStringLiteral("/viewcache.cgi?C=");
+    return QString::fromLatin1(kGeocachingShortLink) + u'/';
 }
 
 QString Get_Owner_URL(const StatisticsData& data, quint32 ownerIndex)

@@ -30,6 +30,8 @@ quint32 Get_Code_CountFinds(const StatisticsData& data, const QString& code);
 // the result holds no quote, apostrophe, blank or markup and can stand in an
 // attribute as it is. An index out of range gives the empty text.
 QString Get_Cache_URL(const StatisticsData& data, quint32 index);
+// What every cache's address begins with; the encoded code follows.
+QString Get_Cache_URLBase(const StatisticsData& data);
 QString Get_Owner_URL(const StatisticsData& data, quint32 ownerIndex);
 QString Get_Log_URL(const StatisticsData& data, quint32 index);
 

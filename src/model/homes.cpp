@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-int Get_HomeForDate(const AppState& app, const QString& date)
+int Get_HomeForDate(const AppState& app, QStringView date)
 {
     // Since-dates are "YYYY-MM-DD", so text order is date order; an empty
     // since-date is valid for every date.

@@ -34,7 +34,7 @@ bool isAsciiDigit(QChar c)
 
 // Length of the well-formed entity reference that starts with the '&' at pos
 // ("&name;", "&#123;" or "&#x1F;"), or 0 when there is none.
-qsizetype referenceLength(const QString& text, qsizetype pos)
+qsizetype referenceLength(QStringView text, qsizetype pos)
 {
     const qsizetype n = text.size();
     qsizetype i = pos + 1;
@@ -60,12 +60,16 @@ qsizetype referenceLength(const QString& text, qsizetype pos)
 
 } // namespace
 
-QString htmlAttributeEscape(const QString& text)
+namespace {
+
+bool attributePlain(QStringView text)
 {
-    // Most texts (cache codes, plain names) have nothing to escape: shared, not copied.
     const auto plain = [](QChar c) { return c != u'<' && c != u'>' && c != u'"' && c != u'\'' && c != u'&'; };
-    if (std::all_of(text.cbegin(), text.cend(), plain))
-        return text;
+    return std::all_of(text.cbegin(), text.cend(), plain);
+}
+
+QString attributeEscaped(QStringView text)
+{
     QString out;
     out.reserve(text.size() + text.size() / 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -85,6 +89,19 @@ QString htmlAttributeEscape(const QString& text)
         }
     }
     return out;
+}
+
+} // namespace
+
+QString htmlAttributeEscape(const QString& text)
+{
+    // Most texts (cache codes, plain names) have nothing to escape: shared, not copied.
+    return attributePlain(text) ? text : attributeEscaped(text);
+}
+
+QString htmlAttributeEscape(QStringView text)
+{
+    return attributePlain(text) ? text.toString() : attributeEscaped(text);
 }
 
 QString htmlDecodeEntities(const QString& text)

@@ -9,7 +9,9 @@
 // < > " ' become entities, and an ampersand that does not already begin a
 // well-formed entity reference becomes "&amp;". Entity references already in
 // the text are kept, so a stored name is not escaped twice.
+// A text with nothing to escape comes back as it is, shared rather than copied.
 QString htmlAttributeEscape(const QString& text);
+QString htmlAttributeEscape(QStringView text);
 
 // Turns entity references back into characters in a single pass: the named
 // entities that GPX files and the importer write (amp, lt, gt, quot, apos,

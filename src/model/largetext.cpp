@@ -1,13 +1,16 @@
 #include "model/largetext.h"
 
+#include "model/parallel.h"
+
 #include <algorithm>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
+#endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 namespace LargeText {
@@ -39,25 +42,55 @@ void adviseHugePages(const void* data, qsizetype bytes)
 // Whether the eight units at `units` are all ASCII.
 bool asciiEight(const char16_t* units)
 {
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128()))
+        == 0xFFFF;
+#else
     quint64 a = 0;
     quint64 b = 0;
     std::memcpy(&a, units, 8);
     std::memcpy(&b, units + 4, 8);
     return !((a | b) & 0xFF80FF80FF80FF80ull);
+#endif
+}
+
+// The ASCII units from `in` on, in whole groups of eight.
+qsizetype asciiRun(const char16_t* in, const char16_t* end)
+{
+    const char16_t* p = in;
+    while (end - p >= 8 && asciiEight(p))
+        p += 8;
+    return p - in;
+}
+
+// The bytes of `count` ASCII units (a multiple of eight).
+void narrowAscii(char* out, const char16_t* in, qsizetype count)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = char(in[i]);
 }
 
 // Walks the text the way QString::toUtf8 encodes it. Pages are almost all ASCII, so
-// runs of eight ASCII units go to asciiRun at once; every other character goes to
-// character as its code point, a broken surrogate pair as "?".
+// runs of ASCII units go to asciiRun(units, count) at once, in groups of eight; every
+// other character goes to character as its code point, a broken surrogate pair as "?".
 template <typename AsciiRun, typename Character>
-void walkUtf8(QStringView text, const AsciiRun& asciiRun, const Character& character)
+void walkUtf8(QStringView text, const AsciiRun& ascii, const Character& character)
 {
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
     while (in < end) {
-        if (end - in >= 8 && asciiEight(in)) {
-            asciiRun(in);
-            in += 8;
+        if (const qsizetype run = asciiRun(in, end)) {
+            ascii(in, run);
+            in += run;
             continue;
         }
         const char16_t c = *in++;
@@ -77,58 +110,37 @@ constexpr int utf8Length(char32_t u)
 qsizetype utf8Size(QStringView text)
 {
     qsizetype size = 0;
-    walkUtf8(text, [&size](const char16_t*) { size += 8; }, [&size](char32_t u) { size += utf8Length(u); });
+    walkUtf8(text, [&size](const char16_t*, qsizetype count) { size += count; },
+             [&size](char32_t u) { size += utf8Length(u); });
     return size;
+}
+
+char* encodeCharacter(char* out, char32_t u)
+{
+    static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    const int length = utf8Length(u);
+    if (length == 1) {
+        *out = char(u);
+        return out + 1;
+    }
+    for (int k = length - 1; k > 0; --k) {
+        out[k] = char(0x80 | (u & 0x3F));
+        u >>= 6;
+    }
+    out[0] = char(kLead[length] | u);
+    return out + length;
 }
 
 char* encodeUtf8(char* out, QStringView text)
 {
     walkUtf8(
         text,
-        [&out](const char16_t* units) {
-            for (int i = 0; i < 8; ++i)
-                out[i] = char(units[i]);
-            out += 8;
+        [&out](const char16_t* units, qsizetype count) {
+            narrowAscii(out, units, count);
+            out += count;
         },
-        [&out](char32_t u) {
-            static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-            const int length = utf8Length(u);
-            if (length == 1) {
-                *out++ = char(u);
-                return;
-            }
-            for (int k = length - 1; k > 0; --k) {
-                out[k] = char(0x80 | (u & 0x3F));
-                u >>= 6;
-            }
-            out[0] = char(kLead[length] | u);
-            out += length;
-        });
+        [&out](char32_t u) { out = encodeCharacter(out, u); });
     return out;
-}
-
-// Runs work(i) for every i below count, spread over up to four threads when there
-// is enough of it.
-template <typename Work>
-void acrossThreads(size_t count, const Work& work)
-{
-    const size_t threads = std::min<size_t>(std::max<size_t>(count / 4, 1),
-                                            std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    const auto share = [&](size_t first) {
-        for (size_t i = first; i < count; i += threads)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t) {
-        try {
-            helpers.emplace_back(share, t);
-        } catch (const std::system_error&) {
-            share(t); // no thread to be had: done here instead
-        }
-    }
-    share(0);
-    for (std::thread& helper : helpers)
-        helper.join();
 }
 
 } // namespace
@@ -140,6 +152,15 @@ void reserveFor(QString& text, qsizetype more)
         return;
     text.reserve(std::max({needed, text.capacity() * 2, qsizetype(4096)}));
     adviseHugePages(text.constData(), text.capacity() * qsizetype(sizeof(QChar)));
+}
+
+void reserveFor(QByteArray& bytes, qsizetype more)
+{
+    const qsizetype needed = bytes.size() + more;
+    if (needed <= bytes.capacity())
+        return;
+    bytes.reserve(std::max({needed, bytes.capacity() * 2, qsizetype(4096)}));
+    adviseHugePages(bytes.constData(), bytes.capacity());
 }
 
 QByteArray joinedUtf8(std::initializer_list<QStringView> parts)
@@ -162,15 +183,75 @@ QByteArray joinedUtf8(std::initializer_list<QStringView> parts)
     // measured and encoded by several threads, which also share the cost of the
     // fresh memory.
     std::vector<qsizetype> offsets(chunks.size() + 1, 0);
-    acrossThreads(chunks.size(), [&](size_t i) { offsets[i + 1] = utf8Size(chunks[i]); });
+    Parallel::forEach(chunks.size(), [&](size_t i) { offsets[i + 1] = utf8Size(chunks[i]); });
     for (size_t i = 0; i < chunks.size(); ++i)
         offsets[i + 1] += offsets[i];
     QByteArray bytes;
     bytes.resize(offsets.back()); // left unset: every byte is written below
     adviseHugePages(bytes.constData(), bytes.size());
     char* out = bytes.data();
-    acrossThreads(chunks.size(), [&](size_t i) { encodeUtf8(out + offsets[i], chunks[i]); });
+    Parallel::forEach(chunks.size(), [&](size_t i) { encodeUtf8(out + offsets[i], chunks[i]); });
     return bytes;
+}
+
+char* Utf8Text::prepare(qsizetype units)
+{
+    // At most three bytes a unit: a pair's four bytes are two units'.
+    const qsizetype at = m_bytes.size();
+    reserveFor(m_bytes, 3 * units + 4);
+    m_bytes.resize(at + 3 * units + 4); // left unset: cut back to what is written
+    return m_bytes.data() + at;
+}
+
+void Utf8Text::append(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    char* out = prepare(text.size());
+    if (m_pendingHigh && QChar::isLowSurrogate(text.front().unicode())) {
+        // The first half of the pair ended the last append as "?": the pair replaces it.
+        out = encodeCharacter(out - 1, QChar::surrogateToUcs4(m_pendingHigh, text.front().unicode()));
+        text = text.sliced(1);
+    }
+    out = encodeUtf8(out, text);
+    m_pendingHigh = !text.isEmpty() && QChar::isHighSurrogate(text.back().unicode()) ? text.back().unicode() : 0;
+    m_bytes.resize(out - m_bytes.constData());
+}
+
+void Utf8Text::appendLine(QStringView text)
+{
+    append(text);
+    appendUtf8("\r\n");
+}
+
+void Utf8Text::appendUtf8(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    reserveFor(m_bytes, bytes.size());
+    m_bytes.append(bytes);
+    m_pendingHigh = 0;
+}
+
+char* Utf8Text::appendRoom(qsizetype n)
+{
+    reserveFor(m_bytes, n);
+    const qsizetype at = m_bytes.size();
+    m_bytes.resize(at + n); // left unset: the caller writes every byte
+    m_pendingHigh = 0;
+    return m_bytes.data() + at;
+}
+
+void Utf8Text::assign(QStringView text)
+{
+    clear();
+    append(text);
+}
+
+void Utf8Text::clear()
+{
+    m_bytes.clear();
+    m_pendingHigh = 0;
 }
 
 } // namespace LargeText

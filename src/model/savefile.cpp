@@ -33,7 +33,7 @@ qint64 writeSome(QSaveFile& file, const char* data, qint64 size, qint64 writtenB
     return written;
 }
 
-bool writeWhole(QSaveFile& file, const QByteArray& bytes, QString& reason)
+bool writeWhole(QSaveFile& file, std::initializer_list<QByteArrayView> parts, QString& reason)
 {
     // Unbuffered, so that a full disk fails a write here and not inside the commit,
     // which would still put a cut file in place of the old one.
@@ -42,19 +42,23 @@ bool writeWhole(QSaveFile& file, const QByteArray& bytes, QString& reason)
         return false;
     }
     qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = writeSome(file, bytes.constData() + written, bytes.size() - written, written, reason);
-        if (n <= 0)
-            return false;
-        written += n;
+    for (const QByteArrayView part : parts) {
+        qint64 done = 0;
+        while (done < part.size()) {
+            const qint64 n = writeSome(file, part.data() + done, part.size() - done, written, reason);
+            if (n <= 0)
+                return false;
+            done += n;
+            written += n;
+        }
     }
     // File systems that allocate late report a full disk only when the data is synced.
     if (::fsync(file.handle()) != 0) {
         reason = systemReason(errno);
         return false;
     }
-    if (file.size() != bytes.size()) {
-        reason = QStringLiteral("only %1 of %2 bytes were written").arg(file.size()).arg(bytes.size());
+    if (file.size() != written) {
+        reason = QStringLiteral("only %1 of %2 bytes were written").arg(file.size()).arg(written);
         return false;
     }
     return true;
@@ -64,10 +68,15 @@ bool writeWhole(QSaveFile& file, const QByteArray& bytes, QString& reason)
 
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
+    return saveFileAtomically(path, {QByteArrayView(bytes)}, error);
+}
+
+bool saveFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error)
+{
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     QString reason;
-    if (writeWhole(file, bytes, reason) && file.commit())
+    if (writeWhole(file, parts, reason) && file.commit())
         return true;
     if (reason.isEmpty())
         reason = file.errorString();

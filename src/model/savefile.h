@@ -3,13 +3,18 @@
 // file as it was.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <initializer_list>
 
 // Writes bytes to path through a temporary file in the same folder that replaces it
 // only once every byte is known to be on the disk; false with the system's reason in
 // *error (when given) on any failure, the previous file then untouched and no
 // temporary file left behind. A folder that takes no new file fails the save.
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+// The same for a file made of parts written one after the other.
+bool saveFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error);
 
 namespace SaveFileTesting {
 // Lets every following save write only this many bytes of its file and then fail

@@ -5,6 +5,7 @@
 // holds a reference to one instance; core code receives it explicitly.
 
 #include "model/calendar.h"
+#include "model/textcolumn.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,13 +19,14 @@ constexpr int kContainerCount = 8;    // container codes 0..7
 constexpr int kAttributeSlots = 67;   // attribute index 0..66 (id - 1)
 
 struct StatisticsData {
-    // A. The find record: parallel arrays, valid below CountFounds.
-    QVector<QString> ArrayFoundLogID;
-    QVector<QString> ArrayFoundCode;
-    QVector<QString> ArrayFoundName;
-    QVector<QString> ArrayFoundDate;      // YYYY-MM-DD, shifted by the home's time zone
-    QVector<QString> ArrayFoundTime;      // HH:MM:SS
-    QVector<QString> ArrayFoundCacheDate; // YYYY-MM-DD
+    // A. The find record: parallel arrays, valid below CountFounds; the texts in columns
+    // of their own (one buffer for all texts of a kind).
+    TextColumn ArrayFoundLogID;
+    TextColumn ArrayFoundCode;
+    TextColumn ArrayFoundName;
+    TextColumn ArrayFoundDate;      // YYYY-MM-DD, shifted by the home's time zone
+    TextColumn ArrayFoundTime;      // HH:MM:SS
+    TextColumn ArrayFoundCacheDate; // YYYY-MM-DD
     QVector<double> ArrayFoundLatitude;
     QVector<double> ArrayFoundLongitude;
     QVector<double> ArrayFoundDistance;   // display unit; -1 without a valid home
@@ -33,14 +35,14 @@ struct StatisticsData {
     QVector<quint8> ArrayFoundContainer;  // 0..7
     QVector<quint8> ArrayFoundDifficulty; // rating x 2, 2..10
     QVector<quint8> ArrayFoundTerrain;    // rating x 2, 2..10
-    QVector<QString> ArrayFoundCountry;
-    QVector<QString> ArrayFoundState;
+    TextColumn ArrayFoundCountry;
+    TextColumn ArrayFoundState;
     QVector<bool> ArrayFoundArchived;
-    QVector<QString> ArrayFoundLogText;
+    TextColumn ArrayFoundLogText;
     QVector<quint32> ArrayFoundLogWords;
-    QVector<QString> ArrayFoundOwner;
+    TextColumn ArrayFoundOwner;
     QVector<double> ArrayFoundPoints;
-    QVector<QString> ArrayFoundSortID;
+    TextColumn ArrayFoundSortID;
     // Attribute states per find in file order: [position][attribute index], 1, -1 or 0.
     QVector<std::array<qint8, kAttributeSlots>> ArrayFoundAttributes;
 

@@ -11,6 +11,9 @@ int textCompare(const QStringView a, const QStringView b); // <0, 0, >0
 bool textLess(const QStringView a, const QStringView b);
 bool textStartsWith(const QStringView text, const QStringView prefix);
 bool textContains(const QStringView text, const QStringView part);
+// Where part first stands in text ignoring case, as QString::indexOf finds it with
+// Qt::CaseInsensitive; -1 when nowhere.
+qsizetype textIndexOf(const QStringView text, const QStringView part);
 // Key under which a text is hashed when lookups ignore case.
 QString textKey(const QStringView text);
 
@@ -20,6 +23,8 @@ QString textKey(const QStringView text);
 // in which a user types a number into a field. Too many digits give +-infinity.
 enum class NumberExponent { Allowed, Ignored };
 double leadingNumber(const QStringView text, NumberExponent exponent = NumberExponent::Allowed);
+// The same for bytes, of which only ASCII characters can belong to a number.
+double leadingNumber(const QByteArrayView text, NumberExponent exponent = NumberExponent::Allowed);
 // The same, cut toward zero to a whole number.
 qint64 leadingInteger(const QStringView text);
 

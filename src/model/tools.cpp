@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Tools {
 
@@ -151,9 +152,8 @@ QString unscramble(const QString& scrambled)
     return out;
 }
 
-} // namespace
-
-QString Conv_StringToHTML(const QString& text, bool escapeMarkup)
+// The text with its entities in place; nothing when it has none to take.
+std::optional<QString> withEntities(QStringView text, bool escapeMarkup)
 {
     // Each replaced text is one character and no entity holds one of them, so one
     // pass gives what replacing entry after entry gives; most texts need none.
@@ -176,10 +176,10 @@ QString Conv_StringToHTML(const QString& text, bool escapeMarkup)
     while (first < text.size() && !entityOf(text[first].unicode()))
         ++first;
     if (first == text.size())
-        return text;
+        return std::nullopt;
     QString result;
     result.reserve(text.size() + 16);
-    result += QStringView(text).first(first);
+    result += text.first(first);
     for (qsizetype i = first; i < text.size(); ++i) {
         if (const char16_t* entity = entityOf(text[i].unicode()))
             result += QStringView(entity);
@@ -187,6 +187,20 @@ QString Conv_StringToHTML(const QString& text, bool escapeMarkup)
             result += text[i];
     }
     return result;
+}
+
+} // namespace
+
+QString Conv_StringToHTML(const QString& text, bool escapeMarkup)
+{
+    std::optional<QString> replaced = withEntities(text, escapeMarkup);
+    return replaced ? std::move(*replaced) : text;
+}
+
+QString Conv_StringToHTML(QStringView text, bool escapeMarkup)
+{
+    std::optional<QString> replaced = withEntities(text, escapeMarkup);
+    return replaced ? std::move(*replaced) : text.toString();
 }
 
 QString Conv_HTMLToString(const QString& text)

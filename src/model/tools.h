@@ -22,7 +22,9 @@ struct RGB {
 // Replaces a fixed set of characters by their entities (exact, case-sensitive).
 // The ampersand is never escaped, so entities already in the text survive;
 // escapeMarkup also escapes "<", ">" and the double quotation mark.
+// A text with nothing to replace comes back as it is, shared rather than copied.
 QString Conv_StringToHTML(const QString& text, bool escapeMarkup);
+QString Conv_StringToHTML(QStringView text, bool escapeMarkup);
 // Turns a fixed set of entities back into characters, "&amp;" last.
 QString Conv_HTMLToString(const QString& text);
 // The date in one of the five numeric formats (name compared ignoring case),

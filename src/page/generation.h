@@ -2,6 +2,8 @@
 // One page generation, from the analysed finds to the finished page handed to the
 // preview. It runs without any window: a window attaches through the hooks.
 
+#include "model/largetext.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,7 +22,7 @@ struct GenerationHooks {
     // Refills the special-countries list of the main window after the analysis.
     std::function<void()> fillSpecialCountries;
     // Receives the finished page (the preview window).
-    std::function<void(const QString& page)> handOver;
+    std::function<void(const LargeText::Utf8Text& page)> handOver;
 };
 
 // The work around the page itself, replaceable so that a caller can watch or stop it.

@@ -84,7 +84,7 @@ QString Get_IMGCountryFlag(const Settings& settings, const StatisticsData& data,
 {
     if (!settings.Settings_Get_Boolean(section, QStringLiteral("ShowFlags")))
         return QString();
-    const QString country = index < quint32(data.ArrayFoundCountry.size()) ? data.ArrayFoundCountry[index] : QString();
+    const QString country = data.ArrayFoundCountry.text(qsizetype(index));
     return flagTag(settings, data, section, country);
 }
 

@@ -46,15 +46,17 @@ PageContext::PageContext(Settings& settings_, AppState& app_, StatisticsData& da
 
 void PageContext::Statistic_AddLine(QStringView text)
 {
-    LargeText::reserveFor(app.StatisticBuffer, text.size() + 2);
-    app.StatisticBuffer += text;
-    app.StatisticBuffer += QLatin1String("\r\n");
+    app.StatisticBuffer.appendLine(text);
 }
 
 void PageContext::Statistic_AddText(QStringView text)
 {
-    LargeText::reserveFor(app.StatisticBuffer, text.size());
-    app.StatisticBuffer += text;
+    app.StatisticBuffer.append(text);
+}
+
+char* PageContext::Statistic_AddRoom(qsizetype n)
+{
+    return app.StatisticBuffer.appendRoom(n);
 }
 
 void PageContext::Statistic_SectionHeader(const QString& anchor, const QString& title, quint16 width)

@@ -52,9 +52,12 @@ public:
     // Microseconds of a clock that only grows; only differences are used.
     std::function<double()> clock;
 
-    // --- Output: the page buffer only grows, and only through these two.
+    // --- Output: the page buffer only grows, and only through these three.
     void Statistic_AddLine(QStringView text);
     void Statistic_AddText(QStringView text);
+    // Room for n more bytes of UTF-8 at the end of the page, every one of which the
+    // caller writes before the page grows again.
+    char* Statistic_AddRoom(qsizetype n);
     // The coloured title bar that opens a section: three lines. Anchor and title are
     // written as given; callers escape what they take from outside.
     void Statistic_SectionHeader(const QString& anchor, const QString& title, quint16 width);

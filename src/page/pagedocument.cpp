@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 
 namespace PageDocument {
 
@@ -54,6 +56,24 @@ QString HTMLFileFooter()
     return QStringLiteral("</body>") + kCrLf + QStringLiteral("</html>") + kCrLf;
 }
 
+namespace {
+
+// The own map key when the settings put it in place of the built-in one (it may be
+// empty); none otherwise.
+std::optional<QString> ownMapKey(const Settings& settings)
+{
+    if (!settings.Settings_Get_Boolean(19, QStringLiteral("UseOwnGoogleAPIKey")))
+        return std::nullopt;
+    // The key goes into every map address of the page: anything but a key keeps the
+    // built-in one, so no setting can end the address or the attribute around it.
+    const QString own = settings.Settings_Get_String(19, QStringLiteral("GoogleAPIKey"));
+    if (!IsMapKey(own))
+        return std::nullopt;
+    return own;
+}
+
+} // namespace
+
 bool IsMapKey(const QString& key)
 {
     for (const QChar c : key) {
@@ -66,16 +86,12 @@ bool IsMapKey(const QString& key)
 
 QString SavedFragment(const QString& fragment, const Settings& settings)
 {
-    if (!settings.Settings_Get_Boolean(19, QStringLiteral("UseOwnGoogleAPIKey")))
-        return fragment;
-    // The key goes into every map address of the page: anything but a key keeps the
-    // built-in one, so no setting can end the address or the attribute around it.
-    const QString own = settings.Settings_Get_String(19, QStringLiteral("GoogleAPIKey"));
-    if (!IsMapKey(own))
+    const std::optional<QString> own = ownMapKey(settings);
+    if (!own)
         return fragment;
     QString replaced = fragment;
     // The key is an exact token: compared with its letter case.
-    replaced.replace(QLatin1String(BuiltInMapKey), own, Qt::CaseSensitive);
+    replaced.replace(QLatin1String(BuiltInMapKey), *own, Qt::CaseSensitive);
     return replaced;
 }
 
@@ -84,8 +100,23 @@ QByteArray SavedDocument(const QString& fragment, const Settings& settings, cons
     return LargeText::joinedUtf8({HTMLFileHeader(shortVersion), SavedFragment(fragment, settings), HTMLFileFooter()});
 }
 
-SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings& settings,
-                         const QString& shortVersion)
+SavedParts SavedDocumentParts(const QByteArray& page, const Settings& settings, const QString& shortVersion)
+{
+    SavedParts parts;
+    parts.head = HTMLFileHeader(shortVersion).toUtf8();
+    parts.foot = HTMLFileFooter().toUtf8();
+    parts.fragment = page;
+    // Both keys are plain ASCII, which no other character's bytes contain.
+    if (const std::optional<QString> own = ownMapKey(settings))
+        parts.fragment.replace(QByteArrayView(BuiltInMapKey), own->toLatin1());
+    return parts;
+}
+
+namespace {
+
+// Writes the document's bytes to the file at path, storing its folder first.
+template <typename Write>
+SaveResult saveDocument(const QString& path, Settings& settings, const Write& write)
 {
     const QFileInfo info(path);
     settings.Settings_Set_String(0, QStringLiteral("InitialDirHTML"), info.absolutePath());
@@ -96,18 +127,37 @@ SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings&
 
     QString reason;
     // Never written in place: a failed write would leave neither the old page nor the new one.
-    if (!saveFileAtomically(info.absoluteFilePath(), SavedDocument(fragment, settings, shortVersion), &reason))
+    if (!write(info.absoluteFilePath(), &reason))
         return {false, reason};
     return {true, QString()};
 }
 
-CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, const QString& fragment,
+} // namespace
+
+SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings& settings,
+                         const QString& shortVersion)
+{
+    return saveDocument(path, settings, [&](const QString& file, QString* reason) {
+        return saveFileAtomically(file, SavedDocument(fragment, settings, shortVersion), reason);
+    });
+}
+
+SaveResult HTML_SaveFile(const QString& path, const QByteArray& page, Settings& settings,
+                         const QString& shortVersion)
+{
+    return saveDocument(path, settings, [&](const QString& file, QString* reason) {
+        const SavedParts parts = SavedDocumentParts(page, settings, shortVersion);
+        return saveFileAtomically(file, {parts.head, parts.fragment, parts.foot}, reason);
+    });
+}
+
+CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, const QByteArray& page,
                                    const QString& workingDir, const QString& shortVersion)
 {
     CommandLineOutcome outcome;
     if (app.Flag_CmdHTML) {
         const QString path = QDir(workingDir).absoluteFilePath(QLatin1String(CommandLineFileName));
-        const SaveResult result = HTML_SaveFile(path, fragment, settings, shortVersion);
+        const SaveResult result = HTML_SaveFile(path, page, settings, shortVersion);
         if (!result.ok) {
             outcome.errorText = WndPreviewTexts::LocErrorCreateHTML() + QStringLiteral(" (")
                 + QDir::toNativeSeparators(path) + QStringLiteral(": ") + result.errorText + u')';

@@ -3,6 +3,7 @@
 // fragment for the preview and for saved files, the saving itself and the unattended
 // save of a command-line run. Nothing here needs a window.
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -41,6 +42,16 @@ QString SavedFragment(const QString& fragment, const Settings& settings);
 // The whole saved file as UTF-8: head lines, fragment, foot lines.
 QByteArray SavedDocument(const QString& fragment, const Settings& settings, const QString& shortVersion);
 
+// The same for a page held as its UTF-8 bytes, in the three parts that are written one
+// after the other; the page's bytes are shared, and copied only where the own map key
+// goes in.
+struct SavedParts {
+    QByteArray head;
+    QByteArray fragment;
+    QByteArray foot;
+};
+SavedParts SavedDocumentParts(const QByteArray& page, const Settings& settings, const QString& shortVersion);
+
 struct SaveResult {
     bool ok = false;
     QString errorText; // the system's reason when not ok
@@ -50,6 +61,9 @@ struct SaveResult {
 // atomically where the folder allows it). The folder's absolute path is stored as
 // (0, "InitialDirHTML") before anything is written, so a failed save stores it too.
 SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings& settings,
+                         const QString& shortVersion);
+// The same for a page held as its UTF-8 bytes.
+SaveResult HTML_SaveFile(const QString& path, const QByteArray& page, Settings& settings,
                          const QString& shortVersion);
 
 // What the opening of the preview window does for a command-line run.
@@ -64,7 +78,7 @@ struct CommandLineOutcome {
 // for standard error, never a dialog; without "--quit" for a message box, and the run
 // goes on). With "--quit" and no failure the run ends with exit code 0. Without a
 // switch nothing happens.
-CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, const QString& fragment,
+CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, const QByteArray& page,
                                    const QString& workingDir, const QString& shortVersion);
 
 } // namespace PageDocument

@@ -2,6 +2,7 @@
 
 #include "model/cacheledger.h"
 #include "model/html.h"
+#include "model/parallel.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 #include "model/tools.h"
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 namespace Sections {
 
@@ -24,12 +27,19 @@ namespace {
 constexpr int kColumns = 40;
 constexpr quint16 kPointSteps = 50;
 
-// The picture of a find: its image path below the image server and its alt text.
+// A picture of the grid, as the page's bytes: its image path below the image server
+// and its alt text.
 struct GridImage {
-    QString path;
-    QString alt;
+    QByteArray path;
+    QByteArray alt;
 };
-using ImageOf = std::function<GridImage(quint32 index)>;
+
+// The pictures of the finds, made before the grid is written.
+struct GridPictures {
+    std::vector<GridImage> images;
+    std::vector<quint32> of; // the picture of every find
+    bool altIsCode = false;  // the alt text is the find's code, escaped for an attribute
+};
 
 struct GridKind {
     int section;
@@ -37,19 +47,59 @@ struct GridKind {
     const char16_t* columnKey;
 };
 
-// The frame of a find of a day-framed grid: open towards a neighbour of the same
-// day, so that a day's finds form one block.
-QString dayFrame(const StatisticsData& data, quint32 k, quint32 count)
+QByteArray bytesOf(QStringView text)
 {
-    const QVector<QString>& dates = data.ArrayFoundDate;
-    const bool sameAsNext = k + 1 < count && dates[k] == dates[k + 1];
-    const bool sameAsPrevious = k > 0 && dates[k - 1] == dates[k];
-    return QStringLiteral("border-width:1px; border-style:solid ")
-        + (sameAsNext ? QStringLiteral("none ") : QStringLiteral("solid ")) + QStringLiteral("solid ")
-        + (sameAsPrevious ? QStringLiteral("none; ") : QStringLiteral("solid; "));
+    return text.toUtf8();
 }
 
-void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& imageOf)
+// A code of letters, digits and "-._~" alone reads the same percent-encoded, escaped
+// for markup and escaped for an attribute: its bytes stand for all three.
+bool plainCode(QStringView code)
+{
+    return std::all_of(code.begin(), code.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
+            || u == u'.' || u == u'_' || u == u'~';
+    });
+}
+
+// The frame of a find of a day-framed grid: open towards a neighbour of the same
+// day, so that a day's finds form one block. Index: 2 when open to the next, 1 when
+// open to the previous.
+int dayFrameKind(const StatisticsData& data, quint32 k, quint32 count)
+{
+    const TextColumn& dates = data.ArrayFoundDate;
+    const bool sameAsNext = k + 1 < count && dates[k] == dates[k + 1];
+    const bool sameAsPrevious = k > 0 && dates[k - 1] == dates[k];
+    return (sameAsNext ? 2 : 0) + (sameAsPrevious ? 1 : 0);
+}
+
+QString dayFrame(int kind)
+{
+    return QStringLiteral("border-width:1px; border-style:solid ")
+        + ((kind & 2) ? QStringLiteral("none ") : QStringLiteral("solid ")) + QStringLiteral("solid ")
+        + ((kind & 1) ? QStringLiteral("none; ") : QStringLiteral("solid; "));
+}
+
+// Bytes either measured or written at a place that was measured before.
+class RowSink {
+public:
+    explicit RowSink(char* out) : m_out(out) {}
+    void put(QByteArrayView bytes)
+    {
+        if (m_out && !bytes.isEmpty())
+            std::memcpy(m_out + m_size, bytes.data(), size_t(bytes.size()));
+        m_size += bytes.size();
+    }
+    qsizetype size() const { return m_size; }
+
+private:
+    char* m_out;
+    qsizetype m_size = 0;
+};
+
+// The grid of every find, forty to a row.
+void writeFindGrid(PageContext& page, const GridKind& kind, const GridPictures& pictures)
 {
     const StatisticsData& data = page.data;
     const TableColors colors(page);
@@ -58,7 +108,7 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
     const qint64 count = std::min<qint64>(
         data.CountFounds,
         std::min({data.ArrayFoundCode.size(), data.ArrayFoundDate.size(), data.ArrayFoundType.size(),
-                  data.ArrayFoundDifficulty.size(), data.ArrayFoundTerrain.size()}));
+                  data.ArrayFoundDifficulty.size(), data.ArrayFoundTerrain.size(), qsizetype(pictures.of.size())}));
 
     // The 51 colours of the points gradient, computed once rather than per find.
     std::array<QString, kPointSteps + 1> pointColours;
@@ -84,70 +134,133 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
                            + QStringLiteral("; font-weight: bold;' colspan='40' align='center'>")
                            + page.LanguageBuffer() + QStringLiteral("</td></tr>"));
 
-    const QString rowLabel = QStringLiteral("<tr><td style='font-size: 11px; ") + subtitle
-        + QStringLiteral("; text-align: center;' width='100'><b>");
-    const QString filler = QStringLiteral("<td style='font-size: 11px; background: #") + fillerColour
-        + QStringLiteral("; color: #") + colors.entryText
-        + QStringLiteral("; font-weight: bold;' width='16' align='center'>&nbsp;</td>");
-    const QString textColour = QStringLiteral("; color: #") + colors.entryText;
     const QString size = concatDays ? QStringLiteral("15") : QStringLiteral("16");
-    const QString cellRest = QStringLiteral("; font-weight: bold;' width='") + size
-        + QStringLiteral("' align='center'><a href ='");
-    const QString imageOpen = QStringLiteral("' target='_blank'><img src='") + page.DomainPrefix();
-    const QString imageRest = QStringLiteral(".png' vspace='1' width='") + size + QStringLiteral("' height='")
-        + size + QStringLiteral("' align='top' style='border-style: none;' alt='");
 
+    // A cell's line is the same markup around a few texts of its find: the markup and
+    // every text that many finds share are made into bytes once, here.
+    const QByteArray lineEnd = "\r\n";
+    const QByteArray rowLabel = bytesOf(QStringLiteral("<tr><td style='font-size: 11px; ") + subtitle
+                                        + QStringLiteral("; text-align: center;' width='100'><b>"));
+    const QByteArray rowLabelEnd = "</b></td>\r\n";
+    const QByteArray filler = bytesOf(QStringLiteral("<td style='font-size: 11px; background: #") + fillerColour
+                                      + QStringLiteral("; color: #") + colors.entryText
+                                      + QStringLiteral("; font-weight: bold;' width='16' align='center'>&nbsp;</td>\r\n"));
+    const QByteArray rowEnd = "</tr>\r\n";
+    const QByteArray cellOpen = "<td style='";
+    const QByteArray background = "font-size: 11px; background: #";
+    std::array<QByteArray, 4> frames;
+    if (concatDays) {
+        for (int f = 0; f < 4; ++f)
+            frames[size_t(f)] = bytesOf(dayFrame(f));
+    }
+    std::array<QByteArray, kPointSteps + 1> pointBytes;
+    for (quint16 p = 0; p <= kPointSteps && showPoints; ++p)
+        pointBytes[p] = bytesOf(pointColours[p]);
+    const QByteArray entryBack = bytesOf(colors.entryBack);
+    const QByteArray textAndCellRest = bytesOf(QStringLiteral("; color: #") + colors.entryText
+                                               + QStringLiteral("; font-weight: bold;' width='") + size
+                                               + QStringLiteral("' align='center'><a href ='"));
+    const QByteArray urlBase = bytesOf(CacheLedger::Get_Cache_URLBase(data));
+    const QByteArray imageOpen = bytesOf(QStringLiteral("' target='_blank'><img src='") + page.DomainPrefix());
+    const QByteArray imageRest = bytesOf(QStringLiteral(".png' vspace='1' width='") + size
+                                         + QStringLiteral("' height='") + size
+                                         + QStringLiteral("' align='top' style='border-style: none;' alt='"));
+    const QByteArray titleOpen = "' title='";
+    const QByteArray ratingsOpen = " (";
+    const QByteArray ratingsGap = "/";
+    const QByteArray cellClose = ")'/></a></td>\r\n";
     // Ratings are half steps: each of their texts is written once, not once a find.
-    std::array<QString, 256> ratingTexts;
-    const auto ratingText = [&ratingTexts](quint8 doubled) -> const QString& {
-        QString& text = ratingTexts[doubled];
-        if (text.isNull())
-            text = numberTextExact(doubled / 2.0);
-        return text;
+    std::array<QByteArray, 256> ratingTexts;
+    for (qsizetype k = 0; k < count; ++k) {
+        for (const quint8 doubled : {data.ArrayFoundDifficulty[k], data.ArrayFoundTerrain[k]}) {
+            if (ratingTexts[doubled].isNull())
+                ratingTexts[doubled] = bytesOf(numberTextExact(doubled / 2.0));
+        }
+    }
+
+    // One cell; what it holds comes from the find, every text made beforehand but
+    // those of a code that is not plain.
+    const auto writeCell = [&](RowSink& sink, quint32 index) {
+        const QStringView code = data.ArrayFoundCode[index];
+        const GridImage& image = pictures.images[pictures.of[index]];
+        // The address, the title and the alt text of a plain code are the code itself.
+        char plain[64];
+        QByteArray codeBytes;
+        QByteArrayView codeText;
+        QByteArray url;
+        QByteArray title;
+        QByteArray alt;
+        const bool isPlain = plainCode(code);
+        if (isPlain && code.size() <= qsizetype(sizeof plain)) {
+            for (qsizetype i = 0; i < code.size(); ++i)
+                plain[i] = char(code[i].unicode());
+            codeText = QByteArrayView(plain, code.size());
+        } else if (isPlain) {
+            codeBytes = bytesOf(code);
+            codeText = codeBytes;
+        } else {
+            url = bytesOf(CacheLedger::Get_Cache_URL(data, index));
+            title = bytesOf(htmlAttributeEscape(Tools::Conv_StringToHTML(code, true)));
+            if (pictures.altIsCode)
+                alt = bytesOf(htmlAttributeEscape(code));
+        }
+        sink.put(cellOpen);
+        if (concatDays)
+            sink.put(frames[size_t(dayFrameKind(data, index, quint32(count)))]);
+        sink.put(background);
+        sink.put(showPoints ? pointBytes[size_t(std::min<qint64>(
+                                  qint64(CacheLedger::Get_clPoints_Index(data, index)), kPointSteps))]
+                            : entryBack);
+        sink.put(textAndCellRest);
+        if (isPlain) {
+            sink.put(urlBase);
+            sink.put(codeText);
+        } else {
+            sink.put(url);
+        }
+        sink.put(imageOpen);
+        sink.put(image.path);
+        sink.put(imageRest);
+        sink.put(!pictures.altIsCode ? QByteArrayView(image.alt) : isPlain ? codeText : QByteArrayView(alt));
+        sink.put(titleOpen);
+        sink.put(isPlain ? codeText : QByteArrayView(title));
+        sink.put(ratingsOpen);
+        sink.put(ratingTexts[data.ArrayFoundDifficulty[index]]);
+        sink.put(ratingsGap);
+        sink.put(ratingTexts[data.ArrayFoundTerrain[index]]);
+        sink.put(cellClose);
+    };
+    // One row: its label, its forty cells (fillers after the last find) and its end.
+    const auto writeRow = [&](char* out, qint64 row) {
+        RowSink sink(out);
+        const qint64 s = row * kColumns;
+        sink.put(rowLabel);
+        sink.put(bytesOf(countText(s + 1) + u'-' + countText(s + kColumns)));
+        sink.put(rowLabelEnd);
+        for (qint64 k = s; k < s + kColumns; ++k) {
+            if (k < count)
+                writeCell(sink, quint32(k));
+            else
+                sink.put(filler);
+        }
+        sink.put(rowEnd);
+        return sink.size();
     };
 
-    QString line;
-    // Signed: no find, no row.
-    for (qint64 s = 0; s <= count - 1; s += kColumns) {
-        page.Statistic_AddLine(rowLabel + countText(s + 1) + u'-' + countText(s + kColumns)
-                               + QStringLiteral("</b></td>"));
-        for (qint64 k = s; k < s + kColumns; ++k) {
-            if (k >= count) {
-                page.Statistic_AddLine(filler);
-                continue;
-            }
-            const quint32 index = quint32(k);
-            const QString& code = data.ArrayFoundCode[index];
-            const QString background = showPoints
-                ? pointColours[std::min<qint64>(qint64(CacheLedger::Get_clPoints_Index(data, index)), kPointSteps)]
-                : colors.entryBack;
-            const GridImage image = imageOf(index);
-            line.clear();
-            line += QStringLiteral("<td style='");
-            if (concatDays)
-                line += dayFrame(data, index, quint32(count));
-            line += QStringLiteral("font-size: 11px; background: #");
-            line += background;
-            line += textColour;
-            line += cellRest;
-            line += CacheLedger::Get_Cache_URL(data, index);
-            line += imageOpen;
-            line += image.path;
-            line += imageRest;
-            line += image.alt;
-            line += QStringLiteral("' title='");
-            line += htmlAttributeEscape(Tools::Conv_StringToHTML(code, true));
-            line += QStringLiteral(" (");
-            line += ratingText(data.ArrayFoundDifficulty[index]);
-            line += u'/';
-            line += ratingText(data.ArrayFoundTerrain[index]);
-            line += QStringLiteral(")'/></a></td>");
-            page.Statistic_AddLine(line);
+    // The rows are measured, then written straight to their places in the page, both
+    // spread over a few threads; the page's fresh memory is touched by them all.
+    const qint64 rows = count > 0 ? (count + kColumns - 1) / kColumns : 0;
+    std::vector<qsizetype> rowStart(size_t(rows) + 1, 0);
+    Parallel::forEach(size_t(rows), [&](size_t r) { rowStart[r + 1] = writeRow(nullptr, qint64(r)); });
+    for (size_t r = 0; r < size_t(rows); ++r)
+        rowStart[r + 1] += rowStart[r];
+    char* const out = page.Statistic_AddRoom(rowStart.back());
+    const std::thread::id caller = std::this_thread::get_id();
+    Parallel::forEach(size_t(rows), [&](size_t r) {
+        writeRow(out + rowStart[r], qint64(r));
+        if (std::this_thread::get_id() == caller)
             page.yield();
-        }
-        page.Statistic_AddLine(u"</tr>");
-        page.yield();
-    }
+    });
     page.Statistic_AddLine(u"</table><br /><br />");
 }
 
@@ -156,30 +269,41 @@ void writeFindGrid(PageContext& page, const GridKind& kind, const ImageOf& image
 void Section35_CacheTypeList(PageContext& page)
 {
     const StatisticsData& data = page.data;
-    // One icon path per cache type, shared by its finds.
-    std::array<QString, 256> icons;
-    writeFindGrid(page, {35, u"Sec35Header", u"Type"}, [&data, &icons](quint32 k) {
+    // One icon path per cache type, shared by its finds; the alt text is the code.
+    GridPictures pictures;
+    pictures.altIsCode = true;
+    pictures.images.resize(256);
+    const qsizetype count = std::min<qsizetype>(data.CountFounds, data.ArrayFoundType.size());
+    pictures.of.resize(size_t(count));
+    for (qsizetype k = 0; k < count; ++k) {
         const quint8 type = data.ArrayFoundType[k];
-        if (icons[type].isNull())
-            icons[type] = QStringLiteral("geocaching/cachetypes/16x16/icon") + Page::CacheTypeIconNumber(type);
-        return GridImage{icons[type], htmlAttributeEscape(data.ArrayFoundCode[k])};
-    });
+        QByteArray& icon = pictures.images[type].path;
+        if (icon.isNull())
+            icon = bytesOf(QStringLiteral("geocaching/cachetypes/16x16/icon") + Page::CacheTypeIconNumber(type));
+        pictures.of[size_t(k)] = type;
+    }
+    writeFindGrid(page, {35, u"Sec35Header", u"Type"}, pictures);
 }
 
 void Section38_CacheCountryList(PageContext& page)
 {
     const StatisticsData& data = page.data;
     // One table lookup and one flag path per country, not per find.
-    QHash<QString, GridImage> flags;
-    writeFindGrid(page, {38, u"Sec38Header", u"Country"}, [&data, &flags](quint32 k) {
-        const QString country = k < quint32(data.ArrayFoundCountry.size()) ? data.ArrayFoundCountry[k] : QString();
-        auto it = flags.constFind(country);
-        if (it == flags.constEnd()) {
-            const QString code = Page::CountryFlagName(data, country);
-            it = flags.insert(country, GridImage{QStringLiteral("countryflags/16x16/") + code, code});
+    GridPictures pictures;
+    QHash<QStringView, quint32> flagOf;
+    const qsizetype count = data.CountFounds;
+    pictures.of.resize(size_t(count));
+    for (qsizetype k = 0; k < count; ++k) {
+        const QStringView country = data.ArrayFoundCountry.value(k);
+        auto it = flagOf.constFind(country);
+        if (it == flagOf.constEnd()) {
+            const QString code = Page::CountryFlagName(data, country.toString());
+            it = flagOf.insert(country, quint32(pictures.images.size()));
+            pictures.images.push_back(GridImage{bytesOf(QStringLiteral("countryflags/16x16/") + code), bytesOf(code)});
         }
-        return *it;
-    });
+        pictures.of[size_t(k)] = *it;
+    }
+    writeFindGrid(page, {38, u"Sec38Header", u"Country"}, pictures);
 }
 
 void registerFindGrids(SectionRegistry& registry)

@@ -145,7 +145,7 @@ private:
     void count(quint32 find, const QString& comment, bool shown)
     {
         m_centroid.Add_Centroid(m_data, find);
-        const QString foundText = m_data.ArrayFoundDate.value(qsizetype(find));
+        const QStringView foundText = m_data.ArrayFoundDate.value(qsizetype(find));
         const QDate found = parseIsoDate(foundText);
         const QDate placed = parseIsoDate(m_data.ArrayFoundCacheDate.value(qsizetype(find)));
         const qint64 lag = placed.isValid() && found.isValid() ? placed.daysTo(found) : 0;

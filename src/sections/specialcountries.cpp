@@ -197,10 +197,10 @@ StateGroups Get_States_ListForCountry(const StatisticsData& data, const QVector<
             continue;
         if (!includeLocationless && CacheLedger::Get_Cache_IsLocationless(data, i))
             continue;
-        const QString& state = data.ArrayFoundState.at(qsizetype(i));
+        const QStringView state = data.ArrayFoundState.at(qsizetype(i));
         const qsizetype group = index.findOrAdd(state, groups.names.size());
         if (group == groups.names.size()) {
-            groups.names.append(state);
+            groups.names.append(state.toString());
             groups.counts.append(0);
         }
         ++groups.counts[group];

@@ -63,7 +63,11 @@ Page::GenerationHooks GenerationRoad::generationHooks()
     hooks.fillSpecialCountries = fillSpecialCountries;
     // The first access builds and opens the window (and runs a command-line save);
     // an open window only receives the new page.
-    hooks.handOver = [this](const QString& page) { m_preview.get()->SetSource(page); };
+    hooks.handOver = [this](const LargeText::Utf8Text& page) {
+        WndPreview* preview = m_preview.get();
+        if (!preview->ProgramEnding())
+            preview->SetSource(page.toString());
+    };
     return hooks;
 }
 

@@ -206,16 +206,21 @@ void WndPreview::_CreateControls0()
 
 void WndPreview::Event_Open()
 {
-    setSourceText(m_app.StatisticBuffer);
-    m_btnNext->setDefault(true);
-    m_btnNext->setEnabled(true);
+    // A run that ends here shows nothing: the page goes to its file without a copy in
+    // the source area or a viewer started for it.
+    if (!m_app.Flag_CmdQuit) {
+        setSourceText(m_app.StatisticBuffer.toString());
+        m_btnNext->setDefault(true);
+        m_btnNext->setEnabled(true);
 
-    m_flagEngine = !m_settings.Settings_Get_Boolean(0, QStringLiteral("Disable_HTMLPreview"));
-    if (!m_flagEngine || !startEngine())
-        engineFailed(false);
+        m_flagEngine = !m_settings.Settings_Get_Boolean(0, QStringLiteral("Disable_HTMLPreview"));
+        if (!m_flagEngine || !startEngine())
+            engineFailed(false);
+    }
 
-    const PageDocument::CommandLineOutcome outcome =
-        PageDocument::CommandLineRoad(m_app, m_settings, SourceText(), m_services.workingDir, shortVersion());
+    // The source area holds the page unedited yet: its bytes are the page's.
+    const PageDocument::CommandLineOutcome outcome = PageDocument::CommandLineRoad(
+        m_app, m_settings, m_app.StatisticBuffer.bytes(), m_services.workingDir, shortVersion());
     if (!outcome.errorText.isEmpty()) {
         // A run that ends tells standard error; one that goes on tells the user once the
         // window with the page is in front, so that they can save it elsewhere.
@@ -301,10 +306,8 @@ QString WndPreview::SourceText() const
 
 void WndPreview::SetSource(const QString& text)
 {
-    if (m_programEnding) {
-        setSourceText(text);
+    if (m_programEnding)
         return;
-    }
     show();
     raise();
     activateWindow();

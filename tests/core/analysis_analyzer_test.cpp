@@ -211,9 +211,9 @@ TEST(AnalysisSort, AllFindArraysFollowTheSortKey)
     SortFinds(data);
     const QStringList countries = {"B", "A", "C", "D"};
     // Log 20 < log 900 on 2015-03-01; equal keys (log 5 twice) keep the file order.
-    EXPECT_EQ(data.ArrayFoundCountry, QVector<QString>({"B", "A", "C", "D"}));
+    EXPECT_EQ(data.ArrayFoundCountry.toList(), QVector<QString>({"B", "A", "C", "D"}));
     EXPECT_EQ(data.ArrayFoundLatitude, QVector<double>({2, 1, 3, 4}));
-    EXPECT_EQ(data.ArrayFoundLogID, QVector<QString>({"20", "900", "5", "5"}));
+    EXPECT_EQ(data.ArrayFoundLogID.toList(), QVector<QString>({"20", "900", "5", "5"}));
     EXPECT_EQ(data.ArrayFoundDate[0], QStringLiteral("2015-03-02"));
     EXPECT_TRUE(data.ArrayFoundSortID[0].startsWith(u"2015-03-01:"));
     EXPECT_EQ(data.ArrayFoundAttributes[0][3], 1); // attributes keep the file order
@@ -234,13 +234,13 @@ TEST(AnalysisSort, KeysOfAnyFormOrderIgnoringCaseAndKeepFileOrderOfEqualKeys)
         StatisticsData data;
         for (size_t i = 0; i < c.keys.size(); ++i) {
             addFind(data, {.date = "2015-01-01", .logId = qint64(i)});
-            data.ArrayFoundSortID[qsizetype(i)] = QString::fromUtf8(c.keys[i]);
+            data.ArrayFoundSortID.set(qsizetype(i), QString::fromUtf8(c.keys[i]));
         }
         SortFinds(data);
         QVector<QString> expected;
         for (int from : c.order)
             expected.append(QString::number(from));
-        EXPECT_EQ(data.ArrayFoundLogID, expected);
+        EXPECT_EQ(data.ArrayFoundLogID.toList(), expected);
     }
 }
 
@@ -405,7 +405,7 @@ TEST(AnalysisWhole, AnalyzeStatisticsOnAnUnsortedImport)
     data.ArrayOwnersCount = {1, 3};
     data.DateGPXFile = d("2016-03-01");
     AnalyzeStatistics(data, settings, app, d("2016-03-10"));
-    EXPECT_EQ(data.ArrayFoundDate, QVector<QString>({"2016-02-28", "2016-02-29", "2016-02-29", "2016-03-01"}));
+    EXPECT_EQ(data.ArrayFoundDate.toList(), QVector<QString>({"2016-02-28", "2016-02-29", "2016-02-29", "2016-03-01"}));
     EXPECT_EQ(data.CountDays, 3u);
     EXPECT_EQ(data.CountBestCacheRun, 3u);
     EXPECT_EQ(data.CountBestDay, 2u);

@@ -65,12 +65,12 @@ inline void addFind(StatisticsData& data, const Find& find)
     grow(data.ArrayFoundPoints);
     grow(data.ArrayFoundSortID);
     const qint64 logId = find.logId >= 0 ? find.logId : 1000 + n;
-    data.ArrayFoundLogID[n] = QString::number(logId);
-    data.ArrayFoundCode[n] = QStringLiteral("GC%1").arg(n + 100, 0, 36).toUpper();
-    data.ArrayFoundName[n] = QStringLiteral("Cache %1").arg(n);
-    data.ArrayFoundDate[n] = find.date;
-    data.ArrayFoundTime[n] = QStringLiteral("12:00:00");
-    data.ArrayFoundCacheDate[n] = find.cacheDate;
+    data.ArrayFoundLogID.set(n, QString::number(logId));
+    data.ArrayFoundCode.set(n, QStringLiteral("GC%1").arg(n + 100, 0, 36).toUpper());
+    data.ArrayFoundName.set(n, QStringLiteral("Cache %1").arg(n));
+    data.ArrayFoundDate.set(n, find.date);
+    data.ArrayFoundTime.set(n, QStringLiteral("12:00:00"));
+    data.ArrayFoundCacheDate.set(n, find.cacheDate);
     data.ArrayFoundLatitude[n] = find.latitude;
     data.ArrayFoundLongitude[n] = find.longitude;
     data.ArrayFoundDistance[n] = 0.0;
@@ -78,12 +78,12 @@ inline void addFind(StatisticsData& data, const Find& find)
     data.ArrayFoundContainer[n] = find.container;
     data.ArrayFoundDifficulty[n] = find.difficulty;
     data.ArrayFoundTerrain[n] = find.terrain;
-    data.ArrayFoundCountry[n] = find.country;
-    data.ArrayFoundState[n] = find.state;
-    data.ArrayFoundLogText[n] = find.logText;
-    data.ArrayFoundOwner[n] = QStringLiteral("Owner");
+    data.ArrayFoundCountry.set(n, find.country);
+    data.ArrayFoundState.set(n, find.state);
+    data.ArrayFoundLogText.set(n, find.logText);
+    data.ArrayFoundOwner.set(n, QStringLiteral("Owner"));
     const QString sortDate = find.sortDate.isEmpty() ? find.date : find.sortDate;
-    data.ArrayFoundSortID[n] = sortDate + u':' + QStringLiteral("%1").arg(logId, 12, 10, QLatin1Char('0'));
+    data.ArrayFoundSortID.set(n, sortDate + u':' + QStringLiteral("%1").arg(logId, 12, 10, QLatin1Char('0')));
     data.CountFounds = quint32(n + 1);
 }
 

@@ -187,12 +187,12 @@ TEST(AnalysisDistances, EveryFindMeasuredFromItsHome)
     EXPECT_NEAR(data.DistanceFarest, 556.6, 0.1);
 
     // Equal smallest distances: the lower index is the nearest.
-    data.ArrayFoundDate[3] = QStringLiteral("2012-01-01");
+    data.ArrayFoundDate.set(3, QStringLiteral("2012-01-01"));
     data.ArrayFoundLatitude[3] = 50.0;
     data.ArrayFoundLongitude[3] = 9.0;
     data.ArrayFoundLatitude[5] = 50.0;
     data.ArrayFoundLongitude[5] = 11.0;
-    data.ArrayFoundDate[5] = QStringLiteral("2012-01-01");
+    data.ArrayFoundDate.set(5, QStringLiteral("2012-01-01"));
     Calc_CacheDistanceData(data, settings, app);
     EXPECT_EQ(data.CacheNearest, 1u);
     EXPECT_EQ(data.CacheFarest, 1u);

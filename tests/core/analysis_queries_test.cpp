@@ -172,7 +172,7 @@ TEST(AnalysisListFilter, EverySwitchRangeAndTextAgainstFourFinds)
         addFind(data, {.date = "2015-01-01", .difficulty = f.difficulty, .terrain = f.terrain,
                        .logText = QString::fromUtf8(f.log)});
         const qsizetype i = data.CountFounds - 1;
-        data.ArrayFoundName[i] = QString::fromUtf8(f.name);
+        data.ArrayFoundName.set(i, QString::fromUtf8(f.name));
         data.ArrayFoundArchived[i] = f.archived;
     }
     const bool inList[] = {true, false, true, false};

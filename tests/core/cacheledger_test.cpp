@@ -363,7 +363,7 @@ TEST(LogExtremes, LengthInCharacters)
     EXPECT_EQ(id, QStringLiteral("000000000102"));
 
     // Characters, not UTF-16 units: two emoji and an umlaut are three characters.
-    data.ArrayFoundLogText[0] = QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xC3\xA4");
+    data.ArrayFoundLogText.set(0, QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xC3\xA4"));
     EXPECT_EQ(Get_Index_LogText_Shortest(data, id, length), 0u);
     EXPECT_EQ(length, 3u);
 }
@@ -408,8 +408,8 @@ TEST(LogExtremes, NoFinds)
 {
     StatisticsData data;
     // Stale elements of an earlier import are not reported.
-    data.ArrayFoundLogID[0] = QStringLiteral("000000000777");
-    data.ArrayFoundLogText[0] = QStringLiteral("stale");
+    data.ArrayFoundLogID.set(0, QStringLiteral("000000000777"));
+    data.ArrayFoundLogText.set(0, QStringLiteral("stale"));
     QString id = QStringLiteral("before");
     quint32 value = 5;
     for (auto search : {&Get_Index_LogText_Shortest, &Get_Index_LogText_Longest,

@@ -24,7 +24,7 @@ struct Page3 {
     {
         for (int i = 0; i < n; ++i) {
             addFind(data, {.date = "2015-01-01"});
-            data.ArrayFoundCode[i] = u"GC"_qs + QString::number(i % 7);
+            data.ArrayFoundCode.set(i, u"GC"_qs + QString::number(i % 7));
         }
         FilterReset(data);
         const qint64 list = s.app.SpecialCache_AppendList(u"Mine"_qs);
@@ -84,9 +84,9 @@ TEST(FindList, TheSameRowsAsAScanOfTheListPerFind)
 TEST(FindList, FindsOfTheSameCodeIgnoringLetterCase)
 {
     Page3 p(3);
-    p.data.ArrayFoundCode[0] = u"GC1AB"_qs;
-    p.data.ArrayFoundCode[1] = u"gc1ab"_qs;
-    p.data.ArrayFoundCode[2] = u"GC2"_qs;
+    p.data.ArrayFoundCode.set(0, u"GC1AB"_qs);
+    p.data.ArrayFoundCode.set(1, u"gc1ab"_qs);
+    p.data.ArrayFoundCode.set(2, u"GC2"_qs);
     const QHash<QString, quint32> counts = CodeFindCounts(p.data);
     EXPECT_EQ(counts.value(codeKey(u"GC1AB"_qs)), 2u);
     EXPECT_EQ(counts.value(codeKey(u"gc2"_qs)), 1u);

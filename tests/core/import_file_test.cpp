@@ -526,6 +526,7 @@ TEST(ImportFile, LargeFileIsReadInPiecesWithTheSameResult)
     EXPECT_GT(fromFile.data.CountFounds, 1000u);
     EXPECT_EQ(fromFile.data.ArrayFoundSortID, fromMemory.data.ArrayFoundSortID);
     EXPECT_EQ(fromFile.data.ArrayFoundLogText, fromMemory.data.ArrayFoundLogText);
-    EXPECT_EQ(fromFile.data.ArrayFoundLogText.last(), QString::fromLatin1(longText));
+    EXPECT_EQ(fromFile.data.ArrayFoundLogText.at(fromFile.data.ArrayFoundLogText.size() - 1),
+              QString::fromLatin1(longText));
     EXPECT_EQ(fromFile.data.LogsTotalLength, fromMemory.data.LogsTotalLength);
 }

@@ -259,3 +259,93 @@ TEST(ImportLineReader, PiecesKnowTheirLine)
         }
     }
 }
+
+namespace {
+
+// Content whose bytes after `readable` cannot be read, as a file that shrinks while it
+// is read.
+class ShrinkingContent : public GpxContent {
+public:
+    ShrinkingContent(QByteArray bytes, qint64 readable) : m_bytes(std::move(bytes)), m_readable(readable) {}
+    qint64 size() const override { return m_bytes.size(); }
+    QByteArrayView fetch(qint64 pos, qint64) override
+    {
+        if (pos >= m_readable)
+            return {};
+        return QByteArrayView(m_bytes.constData() + pos, m_readable - pos);
+    }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_readable;
+};
+
+struct Cut {
+    std::vector<QByteArray> pieces;
+    std::vector<qint64> lines;
+    std::vector<qint64> offsets; // after each piece
+    bool failed = false;
+};
+
+} // namespace
+
+// Cut ahead on a thread of its own, the pieces are those of the line reader: the same
+// bytes, lines and end, also where reading fails, and where the taker stops early.
+TEST(ImportLineReader, PiecesCutAheadAreThoseOfTheLineReader)
+{
+    QByteArray minified;
+    for (int i = 0; i < 30000; ++i)
+        minified += "<wpt lat=\"1\" lon=\"2\"><name>GC" + QByteArray::number(i) + "</name></wpt>";
+    QByteArray mixed; // every line end, long and short lines, over several batches
+    quint32 seed = 99;
+    while (mixed.size() < (1 << 20)) {
+        seed = seed * 1103515245u + 12345u;
+        const char* ends[] = {"\r\n", "\n", "\r", "\r\n", "><"};
+        mixed += QByteArray(int((seed >> 16) % 300), 'a') + ends[(seed >> 8) % 5];
+    }
+    const QByteArray fixture = readFixture("myfinds_101.gpx");
+    const struct {
+        const char* name;
+        QByteArray content;
+        qint64 readable;   // bytes that can be read
+        size_t stopAfter;  // pieces taken before the taker stops
+    } cases[] = {
+        {"fixture", fixture, fixture.size(), SIZE_MAX},
+        {"minified", minified, minified.size(), SIZE_MAX},
+        {"mixed line ends", mixed, mixed.size(), SIZE_MAX},
+        {"reading fails part-way", mixed, mixed.size() / 2 + 7, SIZE_MAX},
+        {"the taker stops early", mixed, mixed.size(), 5000},
+        {"empty", QByteArray(), 0, SIZE_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cut expected;
+        {
+            ShrinkingContent content(c.content, c.readable);
+            qint64 offset = 0;
+            GpxLineReader reader(offset, content);
+            while (!reader.atEnd() && expected.pieces.size() < c.stopAfter) {
+                expected.pieces.push_back(reader.nextPiece().toByteArray());
+                expected.lines.push_back(reader.lineNumber());
+                expected.offsets.push_back(offset);
+            }
+            expected.failed = reader.failed();
+        }
+        EXPECT_EQ(expected.failed, c.readable < c.content.size()) << "the case reads as it should";
+        ShrinkingContent content(c.content, c.readable);
+        StatisticsData data;
+        data.GPX_MemoryOffset = 0;
+        GpxPiecesAhead ahead(data, &content);
+        Cut got;
+        while (!ahead.atEnd() && got.pieces.size() < c.stopAfter) {
+            got.pieces.push_back(ahead.nextPiece().toByteArray());
+            got.lines.push_back(ahead.lineNumber());
+        }
+        got.failed = ahead.failed();
+        ahead.finish();
+        EXPECT_EQ(got.pieces, expected.pieces);
+        EXPECT_EQ(got.lines, expected.lines);
+        EXPECT_EQ(got.failed, expected.failed);
+        EXPECT_EQ(data.GPX_MemoryOffset, expected.offsets.empty() ? 0 : expected.offsets.back());
+    }
+}

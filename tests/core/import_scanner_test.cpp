@@ -347,7 +347,7 @@ TEST(ImportScanner, ImplausibleDatesAreSummarisedOnce)
     Scan s;
     s.run(myFinds(waypoints));
     EXPECT_EQ(s.data.CountFounds, 25u);
-    for (const QString& date : s.data.ArrayFoundDate)
+    for (const QString& date : s.data.ArrayFoundDate.toList())
         EXPECT_EQ(date, QStringLiteral("2015-01-01"));
     ASSERT_EQ(s.prompt.messages.size(), 1);
     const QString& summary = s.prompt.messages[0];

@@ -77,3 +77,64 @@ TEST(LargeText, ReservingKeepsTheTextAndGivesRoomAtLeastOnce)
     EXPECT_TRUE(text.startsWith(u"start0123456789\r\n"));
     EXPECT_TRUE(text.endsWith(u"0123456789\r\n"));
 }
+
+TEST(LargeText, Utf8TextHoldsTheBytesOfEverythingAppendedTakenAsOneText)
+{
+    const QString high(QChar(0xD83D));
+    const QString low(QChar(0xDE00));
+    // Each step appends a text, or with `bytes` set, bytes that are UTF-8 already.
+    struct Step {
+        QString text;
+        QByteArray bytes = {};
+    };
+    QString runs; // ASCII runs around the lengths the encoder takes at once
+    for (int length = 0; length <= 40; ++length)
+        runs += QString(length, u'x') + QChar(0x00FC);
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"nothing", {}},
+        {"empty texts", {{QString()}, {QString()}}},
+        {"runs of every length up to forty", {{runs}}},
+        {"several megabytes", {{mixedText((qsizetype(3) << 20) + 5)}}},
+        {"a pair split between two appends", {{QStringLiteral("a") + high}, {low + QStringLiteral("b")}}},
+        {"the split pair across an empty append", {{high}, {QString()}, {low}}},
+        {"a high surrogate before a letter", {{high}, {QStringLiteral("a")}}},
+        {"a high surrogate last of all", {{QStringLiteral("a") + high}}},
+        {"a lone low surrogate first", {{low + QStringLiteral("a")}}},
+        {"two high surrogates, then the low", {{high}, {high}, {low}}},
+        {"bytes between the halves keep them apart", {{high}, {QString(), "<br />"}, {low}}},
+    };
+    for (const auto& c : cases) {
+        LargeText::Utf8Text text;
+        QByteArray expected;
+        QString run; // the texts since the last bytes, taken as one
+        for (const Step& step : c.steps) {
+            if (step.bytes.isEmpty()) {
+                text.append(step.text);
+                run += step.text;
+            } else {
+                text.appendUtf8(step.bytes);
+                expected += run.toUtf8() + step.bytes;
+                run.clear();
+            }
+        }
+        expected += run.toUtf8();
+        EXPECT_EQ(text.size(), expected.size()) << c.name;
+        EXPECT_TRUE(text.bytes() == expected) << c.name;
+        EXPECT_EQ(text.isEmpty(), expected.isEmpty()) << c.name;
+    }
+
+    // Lines end in CR LF; assigning starts afresh, a pending half included.
+    LargeText::Utf8Text lines;
+    lines.appendLine(u"<p>M\u00fcller</p>");
+    lines.appendLine(u"");
+    EXPECT_EQ(lines.bytes(), QByteArray("<p>M\xc3\xbcller</p>\r\n\r\n"));
+    EXPECT_EQ(lines.toString(), QStringLiteral("<p>M\u00fcller</p>\r\n\r\n"));
+    lines.append(high);
+    lines.assign(low);
+    EXPECT_EQ(lines.bytes(), low.toUtf8());
+    lines.clear();
+    EXPECT_TRUE(lines.isEmpty());
+}

@@ -20,9 +20,9 @@ struct GenerationFixture : PageFixture {
         hooks.closeStatus = [this] { events << u"close"_qs; };
         hooks.setActionsEnabled = [this](bool on) { events << (on ? u"enable"_qs : u"disable"_qs); };
         hooks.fillSpecialCountries = [this] { events << u"countries"_qs; };
-        hooks.handOver = [this](const QString& text) {
+        hooks.handOver = [this](const LargeText::Utf8Text& text) {
             events << u"hand over"_qs;
-            handedOver << text;
+            handedOver << text.toString();
         };
         steps.correctLogDates = [this](PageContext&) { events << u"log dates"_qs; };
         steps.analyze = [this](PageContext&) { events << u"analyse"_qs; };
@@ -74,7 +74,7 @@ TEST(Generation, WithoutFindsItIsRefused)
 {
     GenerationFixture f;
     f.data.CountFounds = 0;
-    f.app().StatisticBuffer = QStringLiteral("earlier page");
+    f.app().StatisticBuffer.assign(u"earlier page");
     const Page::GenerationResult result = f.run();
     EXPECT_EQ(result.outcome, Page::GenerationOutcome::NoFinds);
     EXPECT_EQ(f.prompt.messages, QStringList{Page::NoFindsMessage()});

@@ -35,7 +35,7 @@ struct PageFixture {
 
     Settings& settings() { return start.settings; }
     AppState& app() { return start.app; }
-    const QString& buffer() const { return start.app.StatisticBuffer; }
+    QString buffer() const { return start.app.StatisticBuffer.toString(); }
 
     // Three finds by "Fizzy Bear" on three caches, the first on 1 February 2018.
     void addFinds()

@@ -123,6 +123,11 @@ TEST(PageDocument, OwnMapKeyReplacesTheBuiltInKeyOnlyWhenSwitchedOn)
             EXPECT_FALSE(saved.contains(builtIn));
         else
             EXPECT_EQ(saved, page); // byte for byte
+        // A page held as its bytes is saved the same, with the same key.
+        const SavedParts parts = SavedDocumentParts(page.toUtf8(), settings, QStringLiteral("2.1"));
+        EXPECT_EQ(parts.head + parts.fragment + parts.foot,
+                  SavedDocument(page, settings, QStringLiteral("2.1")))
+            << c.useOwn;
     }
     // A page without the key is written unchanged.
     Settings on;
@@ -198,7 +203,7 @@ TEST(PageDocument, CommandLineRoad)
         app.Flag_CmdQuit = c.quit;
         Settings settings;
         const CommandLineOutcome outcome =
-            CommandLineRoad(app, settings, mapPage(), folder, QStringLiteral("2.1"));
+            CommandLineRoad(app, settings, mapPage().toUtf8(), folder, QStringLiteral("2.1"));
         EXPECT_EQ(outcome.saved, c.saved) << c.name;
         EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name;
         const QString file = QDir(folder).filePath(QStringLiteral("CacheLedger.html"));

@@ -29,7 +29,7 @@ void addSix(SectionFixture& f)
         f.add({.date = QDate(2024, 1, day++).toString(Qt::ISODate), .logId = e.logId, .latitude = e.latitude,
                .longitude = e.longitude});
         const qsizetype i = f.data.CountFounds - 1;
-        f.data.ArrayFoundCacheDate[i] = QString::fromLatin1(e.placed);
+        f.data.ArrayFoundCacheDate.set(i, QString::fromLatin1(e.placed));
         f.data.ArrayFoundArchived[i] = e.archived;
         f.data.ArrayFoundPoints[i] = e.points;
     }
@@ -103,7 +103,7 @@ TEST(SectionOldestHardest, AgeCountsToTodayAndNamesAreEscaped)
     SectionFixture f;
     f.add({.date = QStringLiteral("2024-01-01"), .name = QStringLiteral("<b>\"Bold\" & Co</b>"),
            .code = QStringLiteral("GC1'X")});
-    f.data.ArrayFoundCacheDate[0] = QStringLiteral("2024-03-08");
+    f.data.ArrayFoundCacheDate.set(0, QStringLiteral("2024-03-08"));
     f.analyse(QDate(2024, 3, 5));
     const QString html = f.write(&Section37_OldestCaches);
     // Placed after today: a negative age.

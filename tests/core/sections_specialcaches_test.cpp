@@ -23,7 +23,7 @@ void addFinds(SectionFixture& f)
     };
     for (const Entry& e : entries) {
         f.add({.date = QString::fromLatin1(e.date), .latitude = 50.25, .longitude = e.longitude});
-        f.data.ArrayFoundCacheDate[f.data.CountFounds - 1] = QString::fromLatin1(e.placed);
+        f.data.ArrayFoundCacheDate.set(f.data.CountFounds - 1, QString::fromLatin1(e.placed));
     }
     f.data.ArrayFoundArchived[3] = true;
     f.analyse(QDate(2024, 3, 5));

@@ -23,7 +23,7 @@ void addStates(SectionFixture& f, std::initializer_list<StateFind> finds)
     for (const StateFind& s : finds) {
         f.add({.date = QDate(2024, 1, day++).toString(Qt::ISODate), .type = s.type,
                .country = QString::fromUtf8(s.country), .latitude = s.latitude, .longitude = s.longitude});
-        f.data.ArrayFoundState[f.data.CountFounds - 1] = QString::fromUtf8(s.state);
+        f.data.ArrayFoundState.set(f.data.CountFounds - 1, QString::fromUtf8(s.state));
     }
     f.analyse(QDate(2024, 3, 1));
 }
@@ -159,10 +159,10 @@ TEST(SectionSpecialCountries, MoreStatesThanAByteCounts)
     SectionFixture f;
     for (int s = 0; s < 300; ++s) {
         f.add({.date = QStringLiteral("2024-01-02"), .country = QStringLiteral("Utopia")});
-        f.data.ArrayFoundState[f.data.CountFounds - 1] = QStringLiteral("State ") + QString::number(1000 + s);
+        f.data.ArrayFoundState.set(f.data.CountFounds - 1, QStringLiteral("State ") + QString::number(1000 + s));
     }
     f.add({.date = QStringLiteral("2024-01-02"), .country = QStringLiteral("Utopia")});
-    f.data.ArrayFoundState[f.data.CountFounds - 1] = QStringLiteral("State 1299");
+    f.data.ArrayFoundState.set(f.data.CountFounds - 1, QStringLiteral("State 1299"));
     f.analyse(QDate(2024, 3, 1));
     f.app().SpecialCountries_AddEntry(QStringLiteral("Utopia"), true, false);
     const QString html = writeCountry(f, QStringLiteral("Utopia"));

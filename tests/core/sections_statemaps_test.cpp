@@ -375,7 +375,7 @@ TEST(StateMapSeam, SectionTwentyTwoDrawsTheUnitedStates)
     Analysis::Init_States(f.data);
     for (const char* state : {"Texas", "Alaska", "Texas"}) {
         f.add({.date = QStringLiteral("2024-05-01"), .country = QStringLiteral("United States")});
-        f.data.ArrayFoundState[f.data.CountFounds - 1] = QLatin1String(state);
+        f.data.ArrayFoundState.set(f.data.CountFounds - 1, QString(QLatin1String(state)));
     }
     f.analyse(QDate(2026, 3, 10));
     f.app().SpecialCountries_AddEntry(QStringLiteral("United States"), false, true);

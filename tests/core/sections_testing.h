@@ -57,12 +57,12 @@ struct SectionFixture : PageFixture {
             array->resize(size);
         data.ArrayFoundDistance.resize(size);
         data.ArrayFoundPoints.resize(size);
-        data.ArrayFoundName[n] = f.name.isEmpty() ? QStringLiteral("Cache ") + numberText(n + 1, 0) : f.name;
-        data.ArrayFoundCountry[n] = f.country;
-        data.ArrayFoundSortID[n] = f.date + u':' + entry.logId;
-        data.ArrayFoundTime[n] = QStringLiteral("12:00:00");
-        data.ArrayFoundCacheDate[n] = QStringLiteral("2000-05-03");
-        data.ArrayFoundOwner[n] = QStringLiteral("Owner");
+        data.ArrayFoundName.set(n, f.name.isEmpty() ? QStringLiteral("Cache ") + numberText(n + 1, 0) : f.name);
+        data.ArrayFoundCountry.set(n, f.country);
+        data.ArrayFoundSortID.set(n, f.date + u':' + entry.logId);
+        data.ArrayFoundTime.set(n, QStringLiteral("12:00:00"));
+        data.ArrayFoundCacheDate.set(n, QStringLiteral("2000-05-03"));
+        data.ArrayFoundOwner.set(n, QStringLiteral("Owner"));
         // The import's per-type and per-container tallies.
         ++data.ArrayTypeCount[f.type];
         ++data.ArrayContainerCount[f.container];
@@ -92,7 +92,7 @@ struct SectionFixture : PageFixture {
     {
         app().StatisticBuffer.clear();
         generator(page);
-        return app().StatisticBuffer;
+        return app().StatisticBuffer.toString();
     }
 
     // The active colour profile draws its bars as images.

@@ -33,8 +33,8 @@ void addFour(SectionFixture& f, const QDate& today = QDate(2024, 3, 10))
         const qsizetype i = f.data.CountFounds;
         f.add({.date = QLatin1String(e.date), .type = e.type, .country = QLatin1String(e.country), .latitude = e.lat,
                .longitude = e.lon});
-        f.data.ArrayFoundCacheDate[i] = QLatin1String(e.placed);
-        f.data.ArrayFoundLogText[i] = QLatin1String(e.log);
+        f.data.ArrayFoundCacheDate.set(i, QString(QLatin1String(e.placed)));
+        f.data.ArrayFoundLogText.set(i, QString(QLatin1String(e.log)));
         f.data.ArrayFoundLogWords[i] = e.words;
     }
     f.data.LogsCount = 4;

@@ -15,7 +15,9 @@ namespace {
 StatisticsData findsOn(const QVector<QString>& dates)
 {
     StatisticsData data;
-    data.ArrayFoundDate = dates;
+    data.ArrayFoundDate.clear();
+    for (const QString& date : dates)
+        data.ArrayFoundDate.append(date);
     data.CountFounds = static_cast<quint32>(dates.size());
     return data;
 }

@@ -10,7 +10,7 @@ void finds(StatisticsData& data, const QStringList& countries)
     const int n = int(countries.size());
     data.forEachFindArray([n](auto& array) { array.resize(n); });
     for (int i = 0; i < n; ++i)
-        data.ArrayFoundCountry[i] = countries[i];
+        data.ArrayFoundCountry.set(i, countries[i]);
     data.CountFounds = quint32(n);
 }
 

@@ -59,14 +59,14 @@ inline void someFinds(StatisticsData& data, int n, const QStringList& countries 
 {
     data.forEachFindArray([n](auto& array) { array.resize(n); });
     for (int i = 0; i < n; ++i) {
-        data.ArrayFoundCode[i] = u"GC"_qs + QString::number(i % 7 == 6 ? 0 : i); // every 7th a repeat of GC0
-        data.ArrayFoundName[i] = u"Cache "_qs + QString::number(i);
-        data.ArrayFoundDate[i] = u"2015-03-"_qs + QString::number(10 + i % 20);
+        data.ArrayFoundCode.set(i, u"GC"_qs + QString::number(i % 7 == 6 ? 0 : i)); // every 7th a repeat of GC0
+        data.ArrayFoundName.set(i, u"Cache "_qs + QString::number(i));
+        data.ArrayFoundDate.set(i, u"2015-03-"_qs + QString::number(10 + i % 20));
         data.ArrayFoundDifficulty[i] = quint8(2 + i % 9);
         data.ArrayFoundTerrain[i] = 3;
         data.ArrayFoundDistance[i] = i == n - 1 ? -1.0 : 10.0 * i;
-        data.ArrayFoundLogText[i] = u"Log "_qs + QString::number(i);
-        data.ArrayFoundCountry[i] = countries.value(i % countries.size());
+        data.ArrayFoundLogText.set(i, u"Log "_qs + QString::number(i));
+        data.ArrayFoundCountry.set(i, countries.value(i % countries.size()));
     }
     data.CountFounds = quint32(n);
 }

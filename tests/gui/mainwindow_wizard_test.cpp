@@ -206,7 +206,7 @@ TEST(Wizard, WholeRoadThroughTheWindow)
     w->control<QPushButton>("BtnCreateStats")->click();
     WndPreview* preview = app.road()->preview();
     ASSERT_NE(preview, nullptr);
-    const QString page = app.state().StatisticBuffer;
+    const QString page = app.state().StatisticBuffer.toString();
     EXPECT_TRUE(page.contains(QStringLiteral("Hello from the window")));
     const qsizetype month = page.indexOf(QStringLiteral("name='finds_per_month'"));
     const qsizetype year = page.indexOf(QStringLiteral("name='finds_per_year'"));
@@ -215,7 +215,7 @@ TEST(Wizard, WholeRoadThroughTheWindow)
     EXPECT_LT(month, year);
     preview->BtnHTMLSave()->click();
     EXPECT_EQ(fileBytes(chosen),
-              PageDocument::SavedDocument(app.state().StatisticBuffer, app.settings(), QStringLiteral("2.1")));
+              PageDocument::SavedDocument(page, app.settings(), QStringLiteral("2.1")));
     EXPECT_TRUE(shell.prompt.messages.isEmpty()) << shell.prompt.messages.join(u'\n').toStdString();
 
     // Closing the window keeps the order for the next start.

@@ -76,7 +76,7 @@ struct Harness {
 
     Harness()
     {
-        app.StatisticBuffer = samplePage();
+        app.StatisticBuffer.assign(samplePage());
         app.GPXFile = work.filePath(QStringLiteral("gpx/finds.gpx"));
     }
 
@@ -110,7 +110,7 @@ TEST(WndPreview, LayoutFollowsTheWindowEdges)
 {
     Harness h;
     WndPreview* w = h.open();
-    w->SetSource(h.app.StatisticBuffer);
+    w->SetSource(h.app.StatisticBuffer.toString());
     ASSERT_TRUE(waitFor([&] { return w->isVisible(); }));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Statistic preview"));
     EXPECT_EQ(w->size(), QSize(840, 530));
@@ -198,7 +198,7 @@ TEST(WndPreview, PageBeyondTwoMegabytesIsPreviewedWhole)
             + QStringLiteral(" of a long list of finds</td></tr>\r\n");
     big = QStringLiteral("<table>\r\n") + big + QStringLiteral("<tr><td>LastRowOfThePage</td></tr>\r\n</table>\r\n");
     ASSERT_GT(big.toUtf8().size(), 2 * 1024 * 1024);
-    h.app.StatisticBuffer = big;
+    h.app.StatisticBuffer.assign(big);
     WndPreview* w = h.open();
     ASSERT_NE(w->HTMLPreview(), nullptr);
     bool loaded = false;
@@ -411,7 +411,7 @@ TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
         if (c.blocked)
             QDir().mkpath(file);
         SingleWindow<WndPreview> preview([&] { return h.open(); });
-        preview.get()->SetSource(h.app.StatisticBuffer);
+        preview.get()->SetSource(h.app.StatisticBuffer.toString());
         EXPECT_EQ(h.exitCode, c.exitCode) << c.name;
         // A run that ends tells standard error and no dialog waits; one that goes on
         // tells the user in a box over the page.
@@ -429,6 +429,10 @@ TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
         }
         // A run that ends shows no window; one that goes on shows the page.
         EXPECT_EQ(preview.existing()->isVisible(), !c.exitCode.has_value()) << c.name;
+        // Ending with "--quit", the page went to its file alone: no copy in the source
+        // area, no viewer started for it.
+        EXPECT_EQ(preview.existing()->EdfProfile()->document()->isEmpty(), c.quit) << c.name;
+        EXPECT_EQ(preview.existing()->FlagEngine(), !c.quit) << c.name;
         if (c.html && !c.blocked) {
             EXPECT_EQ(h.settings.Settings_Get_String(0, QStringLiteral("InitialDirHTML")),
                       QDir(h.work.path()).absolutePath());
@@ -438,8 +442,8 @@ TEST(WndPreview, CommandLineRoadRunsWhenTheWindowOpens)
             EXPECT_FALSE(QFile::exists(file)) << c.name;
             // After the window was closed, the next page opens it anew and saves again.
             preview.existing()->close();
-            h.app.StatisticBuffer = QStringLiteral("<p>third</p>\r\n");
-            preview.get()->SetSource(h.app.StatisticBuffer);
+            h.app.StatisticBuffer.assign(u"<p>third</p>\r\n");
+            preview.get()->SetSource(h.app.StatisticBuffer.toString());
             EXPECT_TRUE(fileBytes(file).contains("<p>third</p>")) << c.name;
         }
         if (preview.existing())

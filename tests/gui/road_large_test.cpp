@@ -67,7 +67,7 @@ TEST(RoadLarge, EverySectionOnASyntheticFile)
     stage("analysis, page and preview");
     WndPreview* preview = road->preview();
     ASSERT_NE(preview, nullptr);
-    const QString& page = app.state().StatisticBuffer;
+    const QString page = app.state().StatisticBuffer.toString();
     std::printf("[ road     ] page of %u finds: %lld characters\n", finds, qint64(page.size()));
     EXPECT_EQ(preview->SourceText(), page);
     for (const char* anchor : {"finds_per_attributes", "matrix_daysplaced", "badges_mgt"})

@@ -67,7 +67,7 @@ TEST(Road, SettingsImportAnalysisGenerationPreviewAndSave)
     WndPreview* preview = road->preview();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isVisible());
-    const QString page = app.state().StatisticBuffer;
+    const QString page = app.state().StatisticBuffer.toString();
     ASSERT_FALSE(page.isEmpty());
     EXPECT_TRUE(page.endsWith(QStringLiteral("\r\n")));
     EXPECT_EQ(page.count(u'\n'), page.count(QStringLiteral("\r\n"))) << "every line of the page ends in CR LF";
@@ -97,7 +97,7 @@ TEST(Road, SettingsImportAnalysisGenerationPreviewAndSave)
     preview->EdfProfile()->appendPlainText(QStringLiteral("<p>edited</p>"));
     ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuGenerateStats")));
     EXPECT_EQ(road->preview(), preview);
-    EXPECT_EQ(preview->SourceText(), app.state().StatisticBuffer);
+    EXPECT_EQ(preview->SourceText(), app.state().StatisticBuffer.toString());
 }
 
 TEST(Road, CommandLineHtmlQuitSavesThePageAndEnds)
@@ -113,8 +113,8 @@ TEST(Road, CommandLineHtmlQuitSavesThePageAndEnds)
     const QString file = shell.path("CacheLedger.html");
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(fileBytes(file),
-              PageDocument::SavedDocument(app.state().StatisticBuffer, app.settings(), QStringLiteral("2.1")));
-    EXPECT_TRUE(app.state().StatisticBuffer.contains(QStringLiteral("Walker")));
+              PageDocument::SavedDocument(app.state().StatisticBuffer.toString(), app.settings(), QStringLiteral("2.1")));
+    EXPECT_TRUE(app.state().StatisticBuffer.bytes().contains("Walker"));
     ASSERT_NE(app.road()->preview(), nullptr);
     EXPECT_FALSE(app.road()->preview()->isVisible()) << "the preview of an ending run stays hidden";
     EXPECT_TRUE(shell.prompt.messages.isEmpty()) << shell.prompt.messages.join(u'\n').toStdString();

@@ -1,5 +1,6 @@
 #include "app/gui/program.h"
 
+#include "app/core/commandline.h"
 #include "app/core/version.h"
 #include "app/gui/application.h"
 #include "model/termination.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QSocketNotifier>
+#include <QStringList>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -44,13 +46,33 @@ void endOnTerminationSignals(QObject* context)
         ::sigaction(sig, &action, nullptr);
 }
 
+namespace {
+
+// Whether "--quit" is among the arguments, read the way the start-up reads it.
+bool endsByItself(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return App::Extract_CMD(arguments, QStringLiteral("--quit"));
+}
+
+} // namespace
+
 int runProgram(int argc, char** argv)
 {
     // The HTML viewer's own scheme, and its sandbox off only for the superuser (where
     // it cannot run); both before the application exists.
     PreviewEngine::Prepare();
-    // The HTML viewer needs shared GL contexts, set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (!endsByItself(argc, argv)) {
+        // The HTML viewer needs shared GL contexts, set before the application exists.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    } else if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+        // A run that ends by itself never starts the viewer, the one user of OpenGL:
+        // without it no GL driver is loaded, which with a software driver alone holds
+        // tens of megabytes.
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("CacheLedger"));

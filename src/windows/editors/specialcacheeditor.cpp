@@ -177,8 +177,7 @@ void SpecialCacheEditor::LbxSpecialCache_Change()
         return;
     const qint64 i = m_finds->findOf(m_context.get<ListView>("LbxSpecialCache")->selectedRow());
     if (log)
-        log->setPlainText(i >= 0 && i < m_context.data.ArrayFoundLogText.size() ? m_context.data.ArrayFoundLogText[i]
-                                                                                 : QString());
+        log->setPlainText(m_context.data.ArrayFoundLogText.text(i));
 }
 
 void SpecialCacheEditor::AnalysisDone()

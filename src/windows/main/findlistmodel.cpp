@@ -101,13 +101,13 @@ QString FindListModel::text(quint32 i, int column) const
     case Number:
         return Analysis::FindNumberText(i, d.CountFounds);
     case Date:
-        return d.ArrayFoundDate.value(i);
+        return d.ArrayFoundDate.text(i);
     case Code:
-        return d.ArrayFoundCode.value(i);
+        return d.ArrayFoundCode.text(i);
     case Finds:
         return QString::number(m_findsOfCode.value(Analysis::codeKey(d.ArrayFoundCode.value(i))));
     case Name:
-        return d.ArrayFoundName.value(i);
+        return d.ArrayFoundName.text(i);
     case Difficulty:
         return Analysis::RatingText(d.ArrayFoundDifficulty.value(i));
     case Terrain:
