@@ -262,7 +262,7 @@ TEST(ColorEditor, ProfileShownWithGraphicalBarsNeedsAUsableImageDomain)
         shell.prompt.files = {kFinds};
         ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuImportGPX")));
         ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuGenerateStats")));
-        const QString page = state.StatisticBuffer;
+        const QString page = state.StatisticBuffer.toString();
         EXPECT_EQ(page.contains(QStringLiteral("bars/h_15.php?c=")), usable);
         EXPECT_EQ(page.contains(QStringLiteral("; width:150px;'>&nbsp;</div>")), !usable) << "block bars";
         editor->close();

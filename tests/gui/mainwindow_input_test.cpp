@@ -390,7 +390,7 @@ TEST(UserInput, CutCellsShowTheirWholeTextAndColumnsWiden)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
         InputWindow t;
-        t.data.ArrayFoundName[9] = QString::fromUtf8(c.list == std::string("LbxSpecialCache") ? c.text : "x");
+        t.data.ArrayFoundName.set(9, QString::fromUtf8(c.list == std::string("LbxSpecialCache") ? c.text : "x"));
         t.chooseTrip();
         QAbstractItemView* view = t.itemView(c.list);
         bringIntoView(view);

@@ -80,7 +80,7 @@ TEST(Road, SectionSwitchesClickedInTheListReachTheSettingsFileAndTheNextRun)
         ticked27 = sections->cellCheck(attributes);
         ticked2 = sections->cellCheck(yearly);
         clickControl(window->control<QPushButton>("BtnCreateStats"));
-        page = app.state().StatisticBuffer;
+        page = app.state().StatisticBuffer.toString();
         chooseFromMenuBar(app.menu(), u"FileMenu"_qs, u"FileQuit"_qs);
     });
     QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });

@@ -184,7 +184,7 @@ TEST(Road, CommandLineHtmlSaveThatFailsKeepsThePreviewForSavingElsewhere)
                                             + QStringLiteral(": a folder of this name is in the way)"));
     EXPECT_EQ(err.find("Can't create the html file"), std::string::npos) << err;
     EXPECT_EQ(fileBytes(elsewhere),
-              PageDocument::SavedDocument(app.state().StatisticBuffer, app.settings(), QStringLiteral("2.1")));
+              PageDocument::SavedDocument(app.state().StatisticBuffer.toString(), app.settings(), QStringLiteral("2.1")));
 }
 
 // Whatever fails on the command-line road, the run ends by itself with its code and
@@ -299,7 +299,7 @@ TEST(Road, DistanceUnitOfAnyLetterCaseIsKeptAndStoredCanonically)
             shell.prompt.files = {kFinds};
             app.menu()->choose(QStringLiteral("AppMnuImportGPX"));
             app.menu()->choose(QStringLiteral("AppMnuGenerateStats"));
-            page = app.state().StatisticBuffer;
+            page = app.state().StatisticBuffer.toString();
             app.mainWindow()->close();
         });
         QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
