@@ -2,9 +2,9 @@
 #include "app/core/exitcodes.h"
 #include "app/gui/application.h"
 #include "app/gui/messageboxprompt.h"
+#include "app/gui/program.h"
 #include "import/gpxscanner.h"
 #include "import/importreset.h"
-#include "app/gui/program.h"
 #include "model/termination.h"
 #include "shell_harness.h"
 
@@ -18,7 +18,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -317,4 +319,42 @@ TEST(MessagePrompt, TextFromAFileIsShownAsPlainText)
     EXPECT_EQ(shown.boxFormat, Qt::PlainText);
     EXPECT_EQ(shown.labelFormat, Qt::PlainText);
     EXPECT_EQ(shown.labelText, QStringLiteral("Delete the list ") + code + u'?');
+}
+
+// A box asked for while a window that closes by itself is in front (the update check
+// closes a moment after it ends): the window goes away under the open box, and the box
+// stays until the user answers it.
+TEST(MessagePrompt, BoxOutlivesAWindowThatClosesByItselfBeneathIt)
+{
+    AppState app;
+    MessageBoxPrompt prompt(app);
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    QPointer<QWidget> transient = new QWidget(&main, Qt::Window);
+    transient->setAttribute(Qt::WA_DeleteOnClose);
+    transient->resize(200, 100);
+    transient->show();
+    transient->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(transient));
+
+    // The window closes while the box is open; the box is answered only once the
+    // window is gone.
+    bool closedUnderTheBox = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (transient && qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            transient->close();
+            closedUnderTheBox = true;
+        }
+    });
+    closer.start(50);
+    QTimer watchdog;
+    ShownBox shown;
+    QObject::connect(transient, &QObject::destroyed, [&] { answerBoxes(watchdog, shown); });
+    prompt.message(QStringLiteral("Finds file imported"));
+    EXPECT_TRUE(closedUnderTheBox);
+    EXPECT_TRUE(transient.isNull()) << "the window deleted itself";
+    EXPECT_EQ(shown.boxes, 1);
+    EXPECT_EQ(shown.labelText, QStringLiteral("Finds file imported"));
 }

@@ -8,9 +8,16 @@
 
 namespace {
 
+// The window a box or dialog is shown over. A window that deletes itself when it
+// closes (the update check closes by itself a moment after it ends) would take a
+// dialog shown over it along, while the dialog still runs: such a dialog goes over
+// the window beneath instead, or stands alone.
 QWidget* dialogParent()
 {
-    return QApplication::activeWindow();
+    QWidget* window = QApplication::activeWindow();
+    while (window && window->testAttribute(Qt::WA_DeleteOnClose))
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window;
 }
 
 // Messages carry names, codes and paths from files and the network: shown as plain
