@@ -35,8 +35,8 @@ for _ in $(seq 300); do
     [ -n "$window" ] && break
     sleep 0.1
 done
-# The update check of the start-up has its window up for a moment: the import waits.
-sleep 6
+# The window settles before the click.
+sleep 1
 # "Import GPX" on the first page of the main window.
 xdotool mousemove --window "$window" 409 520 click 1
 for _ in $(seq 100); do xdotool search --name 'select your' >/dev/null 2>&1 && break; sleep 0.1; done
