@@ -29,6 +29,18 @@ QString CountryFindsText(quint32 finds)
     return QString::number(finds).rightJustified(5, u' ');
 }
 
+SpecialCountryEntries::SpecialCountryEntries(const AppState& app)
+{
+    m_entryOf.reserve(qsizetype(app.SpecialCountryCount));
+    for (qint64 c = 0; c < app.SpecialCountryCount; ++c)
+        m_entryOf.insert(foldedKey(app.SpecialCountryName[c]), c); // the last of one name wins
+}
+
+qint64 SpecialCountryEntries::of(const QString& name) const
+{
+    return m_entryOf.value(foldedKey(name), -1);
+}
+
 QVector<SpecialCountryRow> Fill_SpecialCountryRows(AppState& app, const StatisticsData& data,
                                                    const Settings& settings)
 {
@@ -40,17 +52,14 @@ QVector<SpecialCountryRow> Fill_SpecialCountryRows(AppState& app, const Statisti
     // once: many distinct countries never make the fill walk the finds or the
     // special countries once per country.
     const CountryFinds finds(data);
-    QHash<QString, qint64> entryOf;
-    entryOf.reserve(qsizetype(app.SpecialCountryCount));
-    for (qint64 c = 0; c < app.SpecialCountryCount; ++c)
-        entryOf.insert(foldedKey(app.SpecialCountryName[c]), c); // the last of one name wins
+    const SpecialCountryEntries entries(app);
     const bool ownDomain = OwnDomainReady(settings);
     QVector<SpecialCountryRow> rows;
     rows.reserve(qsizetype(n));
     for (qint64 i = 0; i < n; ++i) {
         SpecialCountryRow row;
         row.name = names[i];
-        row.index = entryOf.value(foldedKey(row.name), -1);
+        row.index = entries.of(row.name);
         for (const quint32 f : finds.of(row.name)) {
             if (!includeVirtual && CacheLedger::Get_Cache_IsVirtual(data, f))
                 continue;

@@ -8,6 +8,7 @@
 #include "model/appstate.h"
 #include "model/statisticsdata.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -20,6 +21,18 @@ struct SpecialCountryRow {
     qint64 index = -1;    // into the special-country arrays; -1: none yet
     quint32 finds = 0;    // under section 22's include switches
     bool mapOffered = false; // one of the eight state-map countries
+};
+
+// Every special country's entry found by its name in one lookup, letter case ignored;
+// of two entries of one name the last wins, as AppState::SpecialCountries_GetIndex has it.
+class SpecialCountryEntries {
+public:
+    explicit SpecialCountryEntries(const AppState& app);
+    // The entry of the country; -1 for one the list does not hold.
+    qint64 of(const QString& name) const;
+
+private:
+    QHash<QString, qint64> m_entryOf;
 };
 
 // The countries of the finds in ascending order, each counted once per call; without

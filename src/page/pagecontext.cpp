@@ -1,6 +1,7 @@
 #include "page/pagecontext.h"
 
 #include "analysis/findqueries.h"
+#include "analysis/specialcountries.h"
 #include "app/core/language.h"
 #include "model/appstate.h"
 #include "model/largetext.h"
@@ -155,6 +156,13 @@ const Analysis::CountryFinds& PageContext::countryFinds()
     if (!m_countryFinds)
         m_countryFinds = std::make_shared<const Analysis::CountryFinds>(data);
     return *m_countryFinds;
+}
+
+const Analysis::SpecialCountryEntries& PageContext::specialCountryEntries()
+{
+    if (!m_specialCountryEntries)
+        m_specialCountryEntries = std::make_shared<const Analysis::SpecialCountryEntries>(app);
+    return *m_specialCountryEntries;
 }
 
 void PageContext::yield()

@@ -22,6 +22,7 @@ class Prompt;
 class SectionRegistry;
 namespace Analysis {
 class CountryFinds;
+class SpecialCountryEntries;
 }
 
 // Placeholder values by bare name: {"NICKNAME", value} fills "#NICKNAME#".
@@ -95,6 +96,9 @@ public:
     // --- Queries over the finds that stay valid for one generation.
     // The finds grouped by country, gathered on first use.
     const Analysis::CountryFinds& countryFinds();
+    // The special countries' entries by name, gathered on first use: a page of many
+    // countries looks each up once, not through the whole list.
+    const Analysis::SpecialCountryEntries& specialCountryEntries();
 
     // The cooperative yield point of long loops.
     void yield();
@@ -102,4 +106,5 @@ public:
 private:
     QElapsedTimer m_sinceYield;
     std::shared_ptr<const Analysis::CountryFinds> m_countryFinds;
+    std::shared_ptr<const Analysis::SpecialCountryEntries> m_specialCountryEntries;
 };

@@ -3,6 +3,7 @@
 #include "analysis/findqueries.h"
 #include "analysis/geotables.h"
 #include "analysis/passutil.h"
+#include "analysis/specialcountries.h"
 #include "model/appstate.h"
 #include "model/cacheledger.h"
 #include "model/statisticsdata.h"
@@ -212,7 +213,7 @@ void Section22_SpecialCountries(PageContext& page, const QString& country)
 {
     // A country the list does not hold counts as switched off.
     const AppState& app = page.app;
-    const qint64 entry = app.SpecialCountries_GetIndex(country);
+    const qint64 entry = page.specialCountryEntries().of(country);
     const bool showMap = entry >= 0 && app.SpecialCountryMap.value(entry);
     const bool showList = entry >= 0 && app.SpecialCountryList.value(entry);
     if (!showMap && !showList)

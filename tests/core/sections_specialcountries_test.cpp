@@ -82,6 +82,31 @@ TEST(SectionSpecialCountries, SwitchedOffOrUnknownCountriesWriteNothing)
     EXPECT_EQ(writeCountry(f, QStringLiteral("France")), QString());
 }
 
+// A country is looked up in the list ignoring letter case; of two entries of one
+// name the last one holds.
+TEST(SectionSpecialCountries, LaterEntryOfOneNameHolds)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, bool>> entries; // name, "Show list"
+        bool listed;
+    };
+    const Case cases[] = {
+        {"one entry in another case", {{"AUSTRIA", true}}, true},
+        {"switched off by a later entry", {{"AUSTRIA", true}, {"austria", false}}, false},
+        {"switched on by a later entry", {{"austria", false}, {"Austria", true}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionFixture f;
+        addStates(f, {{"Austria", "Tirol"}});
+        for (const auto& [name, list] : c.entries)
+            f.app().SpecialCountries_AddEntry(QString::fromLatin1(name), list, false);
+        const QString html = writeCountry(f, QStringLiteral("Austria"));
+        EXPECT_EQ(html.contains(QStringLiteral("multisection_countries_list")), c.listed) << html.toStdString();
+    }
+}
+
 TEST(SectionSpecialCountries, OnePartAloneAndCountryWithoutStates)
 {
     SectionFixture f;
