@@ -456,6 +456,20 @@ constexpr size_t kBatchesAhead = 4;
 
 } // namespace
 
+// As the scan asks: a piece while the content is not at its end.
+void GpxPiecesAhead::fill(Batch& batch)
+{
+    batch.bytes.resize(0);
+    batch.pieces.clear();
+    while (batch.bytes.size() < kBatchBytes && !m_reader->atEnd()) {
+        const QByteArrayView piece = m_reader->nextPiece();
+        batch.pieces.push_back({batch.bytes.size(), piece.size(), m_reader->lineNumber(), m_offset});
+        batch.bytes.append(piece);
+    }
+    batch.last = m_reader->atEnd();
+    batch.failed = m_reader->failed();
+}
+
 GpxPiecesAhead::GpxPiecesAhead(StatisticsData& data, GpxContent* content)
     : m_data(data), m_content(content), m_offset(data.GPX_MemoryOffset), m_shared(std::make_unique<Shared>())
 {
@@ -495,16 +509,7 @@ void GpxPiecesAhead::cut()
             }
             if (!batch)
                 batch = std::make_unique<Batch>();
-            batch->bytes.resize(0);
-            batch->pieces.clear();
-            // As the scan asks: a piece while the content is not at its end.
-            while (batch->bytes.size() < kBatchBytes && !m_reader->atEnd()) {
-                const QByteArrayView piece = m_reader->nextPiece();
-                batch->pieces.push_back({batch->bytes.size(), piece.size(), m_reader->lineNumber(), m_offset});
-                batch->bytes.append(piece);
-            }
-            batch->last = m_reader->atEnd();
-            batch->failed = m_reader->failed();
+            fill(*batch);
             const bool last = batch->last;
             {
                 const std::lock_guard<std::mutex> hold(shared.lock);
@@ -532,15 +537,7 @@ bool GpxPiecesAhead::takeBatch()
         // Cut here: the same batches, one at a time.
         if (!m_batch)
             m_batch = std::make_unique<Batch>();
-        m_batch->bytes.resize(0);
-        m_batch->pieces.clear();
-        while (m_batch->bytes.size() < kBatchBytes && !m_reader->atEnd()) {
-            const QByteArrayView piece = m_reader->nextPiece();
-            m_batch->pieces.push_back({m_batch->bytes.size(), piece.size(), m_reader->lineNumber(), m_offset});
-            m_batch->bytes.append(piece);
-        }
-        m_batch->last = m_reader->atEnd();
-        m_batch->failed = m_reader->failed();
+        fill(*m_batch);
         m_next = 0;
         return true;
     }

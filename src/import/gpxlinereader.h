@@ -74,6 +74,7 @@ public:
 private:
     struct Batch;
     void cut();
+    void fill(Batch& batch);
     bool takeBatch();
 
     StatisticsData& m_data;
