@@ -31,8 +31,32 @@ else
   SUDO=
 fi
 export DEBIAN_FRONTEND=noninteractive
-# On a fresh machine an unattended upgrade may hold the package lock for a while:
-# wait for it rather than fail at once.
-lock_wait=(-o DPkg::Lock::Timeout="${APT_LOCK_TIMEOUT:-600}")
-$SUDO apt-get "${lock_wait[@]}" update -qq
-$SUDO apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# On a fresh machine an unattended upgrade may hold the package locks for a while:
+# wait for them rather than fail at once. apt-get waits for the dpkg lock itself;
+# the lock of the package lists it does not wait for, so that is retried here.
+lock_timeout="${APT_LOCK_TIMEOUT:-600}"
+deadline=$((SECONDS + lock_timeout))
+apt_get() {
+  local err told=
+  err="$(mktemp)"
+  while true; do
+    if $SUDO apt-get -o DPkg::Lock::Timeout="$lock_timeout" "$@" 2>"$err"; then
+      cat "$err" >&2
+      rm -f "$err"
+      return 0
+    fi
+    if grep -q "Could not get lock" "$err" && [ "$SECONDS" -lt "$deadline" ]; then
+      if [ -z "$told" ]; then
+        echo "Another package manager holds the lock; waiting for it..." >&2
+        told=1
+      fi
+      sleep 5
+      continue
+    fi
+    cat "$err" >&2
+    rm -f "$err"
+    return 1
+  done
+}
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
