@@ -180,7 +180,8 @@ qint64 MapSize_FromText(const QString& rowText)
 {
     const double v = leadingNumber(rowText, NumberExponent::Ignored);
     const double steps = std::isfinite(v) ? std::clamp(v / 32.0, 0.0, 1000.0) : 0.0;
-    return std::clamp<qint64>(roundHalfAway(steps) * 32, 128, 640);
+    // Smaller maps come only from a settings file or a preset; the editor stores none.
+    return std::clamp<qint64>(roundHalfAway(steps) * 32, 256, 640);
 }
 
 void SpecialMaps_Remove(AppState& app, qint64 index)

@@ -60,7 +60,8 @@ QString MapGrid_Text(int grid); // "16 x 16"
 // Size pop-up rows "128".."640" in steps of 32.
 constexpr int MapSizeRows = 17;
 int MapSize_Row(qint64 pixels);
-// The size a pop-up row text stands for: a multiple of 32 held to 128..640.
+// The size the editor stores for a pop-up row text: a multiple of 32 held to 256..640,
+// so the rows "128" to "224" and no row (an empty text) store 256.
 qint64 MapSize_FromText(const QString& rowText);
 // Removes map `index`; the maps behind it move down with all their values.
 void SpecialMaps_Remove(AppState& app, qint64 index);

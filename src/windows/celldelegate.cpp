@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -74,8 +75,12 @@ bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
 {
     if (event && view && event->type() == QEvent::ToolTip && index.isValid()
         && !index.data(Qt::ToolTipRole).isValid() && textIsCut(view, index)) {
-        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(),
-                           view->visualRect(index));
+        // A tool tip that looks like markup would be rendered as such; a name from a finds
+        // file is shown as it stands, every blank kept.
+        QString tip = index.data(Qt::DisplayRole).toString();
+        if (Qt::mightBeRichText(tip))
+            tip = Qt::convertFromPlainText(tip, Qt::WhiteSpacePre);
+        QToolTip::showText(event->globalPos(), tip, view->viewport(), view->visualRect(index));
         return true;
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);

@@ -3,7 +3,7 @@
 // the standard delegate toggles it, an in-place editor stands out from the row with a
 // frame of its own, Enter ends the edit and goes no further (so it never presses the
 // page's default button), Escape drops it, and a cell too narrow for its text shows
-// the whole text in its tool tip.
+// the whole text in its tool tip, as plain text.
 
 #include <QStyledItemDelegate>
 

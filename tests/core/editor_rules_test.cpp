@@ -162,18 +162,24 @@ TEST(UserMapRows, PopUpRowsAndStoredValues)
     EXPECT_EQ(MapGrid_Value(3), 32);
     EXPECT_EQ(MapGrid_Text(16), u"16 x 16"_qs);
 
-    // The size table: every row stores the size it shows, 128 included.
+    // The size table: the rows from "256" up store what they show, the rows below and
+    // no row (an empty text) store 256.
     struct Size {
         const char* text;
         qint64 stored;
-        int row;
-    } sizes[] = {{"128", 128, 0}, {"192", 192, 2}, {"256", 256, 4}, {"512", 512, 12},
-                 {"640", 640, 16}, {"160", 160, 1}, {"", 128, 0},   {"700", 640, 16}};
+    } sizes[] = {{"128", 256}, {"160", 256}, {"192", 256}, {"224", 256}, {"256", 256},
+                 {"288", 288}, {"512", 512}, {"640", 640}, {"", 256},    {"700", 640}};
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.text);
         EXPECT_EQ(MapSize_FromText(QString::fromLatin1(s.text)), s.stored);
-        EXPECT_EQ(MapSize_Row(s.stored), s.row);
     }
+    // The row a stored size selects; a settings file may hold sizes down to 128.
+    struct Row {
+        qint64 pixels;
+        int row;
+    } rows[] = {{128, 0}, {160, 1}, {192, 2}, {256, 4}, {512, 12}, {640, 16}, {100, 0}, {700, 16}};
+    for (const Row& r : rows)
+        EXPECT_EQ(MapSize_Row(r.pixels), r.row) << r.pixels;
 }
 
 TEST(UserMaps, DeletingBMovesCAndDDownWithTheirSwitches)

@@ -49,7 +49,7 @@ TEST(UserMapEditor, ListRowsAndSelection)
     EXPECT_EQ(rowTexts(maps, 3), QStringList({u"D"_qs, u"31.5"_qs, u"-0.00003"_qs, u"moon"_qs, u"25"_qs, u"12 x 12"_qs}));
     EXPECT_FALSE(maps->cellCheck(2));
     EXPECT_FALSE(t.button("Btn_19_Delete")->isEnabled());
-    EXPECT_EQ(t.popup("Pum_19_MapWidth")->currentText(), u"512"_qs);
+    EXPECT_EQ(t.popup("Pum_19_MapWidth")->currentText(), u"128"_qs) << "the first row on opening";
     for (const char* name : {"Edf_19_Name", "Edf_19_CenterLat", "Edf_19_CenterLon"})
         EXPECT_EQ(tintOf(t.field(name)), kRed) << name;
 
@@ -130,8 +130,8 @@ TEST(UserMapEditor, AddAndModifyStoreWhatThePopUpsShow)
     EXPECT_EQ(a.SpecialMapType[4], u"roadmap"_qs);
     EXPECT_EQ(a.SpecialMapZoom[4], 21);
     EXPECT_EQ(a.SpecialMapGrid[4], 16);
-    EXPECT_EQ(a.SpecialMapWidth[4], 128) << "the user's choice, not 256";
-    EXPECT_EQ(a.SpecialMapHeight[4], 192);
+    EXPECT_EQ(a.SpecialMapWidth[4], 256) << "row \"128\" stores 256";
+    EXPECT_EQ(a.SpecialMapHeight[4], 256) << "row \"192\" stores 256";
     EXPECT_TRUE(a.SpecialMapEnabled[4]);
     EXPECT_EQ(rowTexts(t.maps(), 4),
               QStringList({u" Spaced "_qs, u"-33.875"_qs, u"-180"_qs, u"roadmap"_qs, u"21"_qs, u"16 x 16"_qs}));
@@ -175,7 +175,7 @@ TEST(UserMapEditor, PresetsAndFieldChecks)
     for (const char* name : {"Edf_19_Name", "Edf_19_CenterLat", "Edf_19_CenterLon"})
         EXPECT_EQ(tintOf(t.field(name)), QColor(Qt::white)) << name;
     t.button("Btn_19_Add")->click();
-    EXPECT_EQ(t.app().SpecialMapWidth[4], 192) << "a preset's width is stored as shown";
+    EXPECT_EQ(t.app().SpecialMapWidth[4], 256) << "a preset's width row \"192\" stores 256";
 
     presets->setCurrentIndex(presets->findText(u"JP - Japan"_qs));
     EXPECT_EQ(t.field("Edf_19_CenterLon")->text(), u"137"_qs);
@@ -208,4 +208,87 @@ TEST(UserMapEditor, FillingTwiceAddsNothing)
     t.window->Open();
     EXPECT_EQ(t.maps()->rowCount(), 4);
     EXPECT_EQ(t.app().SpecialMapCount, 4);
+}
+
+// The size pop-ups as the user meets them: they open on their first row, "128"; every
+// row from "256" up stores what it shows, the rows "128" to "224" store 256, and so does
+// a preset or a map read from the settings file that shows such a row.
+TEST(UserMapEditor, SizeRowsStoreNoLessThan256)
+{
+    MapsWindow t;
+    QComboBox* width = t.popup("Pum_19_MapWidth");
+    QComboBox* height = t.popup("Pum_19_MapHeight");
+    EXPECT_EQ(width->currentText(), u"128"_qs) << "on opening";
+    EXPECT_EQ(height->currentText(), u"128"_qs) << "on opening";
+
+    // Row by row of the width pop-up, the height pop-up's rows in reverse order.
+    const struct {
+        const char* shown;
+        qint64 stored;
+    } rows[] = {{"128", 256}, {"160", 256}, {"192", 256}, {"224", 256}, {"256", 256}, {"288", 288},
+                {"320", 320}, {"352", 352}, {"384", 384}, {"416", 416}, {"448", 448}, {"480", 480},
+                {"512", 512}, {"544", 544}, {"576", 576}, {"608", 608}, {"640", 640}};
+    constexpr int last = int(std::size(rows)) - 1;
+    ASSERT_EQ(width->count(), last + 1);
+    for (int row = 0; row <= last; ++row) {
+        SCOPED_TRACE(rows[row].shown);
+        for (const auto& [name, text] : {std::pair{"Edf_19_Name", "Row"}, {"Edf_19_CenterLat", "1"},
+                                         {"Edf_19_CenterLon", "2"}}) {
+            clickControl(t.field(name));
+            typeText(QString::fromLatin1(text));
+        }
+        chooseRow(width, row);
+        chooseRow(height, last - row);
+        EXPECT_EQ(width->currentText(), QString::fromLatin1(rows[row].shown));
+        EXPECT_EQ(height->currentText(), QString::fromLatin1(rows[last - row].shown));
+        clickControl(t.button("Btn_19_Add"));
+        const qint64 m = t.app().SpecialMapCount - 1;
+        ASSERT_EQ(m, 4 + row);
+        EXPECT_EQ(t.app().SpecialMapWidth[m], rows[row].stored);
+        EXPECT_EQ(t.app().SpecialMapHeight[m], rows[last - row].stored);
+    }
+
+    // Each preset shows its own sizes; Sweden's width row "192" gives a map 256 wide.
+    const struct {
+        const char* preset;
+        const char* width;
+        const char* height;
+        qint64 storedWidth;
+        qint64 storedHeight;
+    } presets[] = {
+        {"AT - Austria", "640", "384", 640, 384},  {"CA - Canada", "512", "384", 512, 384},
+        {"CH - Swiss", "448", "288", 448, 288},    {"CY - Cypern", "512", "384", 512, 384},
+        {"DE - Germany", "448", "576", 448, 576},  {"ES - Spain", "576", "480", 576, 480},
+        {"FR - France", "608", "608", 608, 608},   {"HU - Hungary", "640", "416", 640, 416},
+        {"JP - Japan", "416", "480", 416, 480},    {"PT - Portugal", "352", "640", 352, 640},
+        {"SE - Sweden", "192", "384", 256, 384},   {"UK - United Kingdom", "576", "640", 576, 640},
+        {"US - USA", "640", "384", 640, 384},
+    };
+    QComboBox* menu = t.popup("Pum_19_MapSelect");
+    ASSERT_EQ(menu->count(), int(std::size(presets)) + 2);
+    for (const auto& p : presets) {
+        SCOPED_TRACE(p.preset);
+        chooseRow(menu, menu->findText(QString::fromLatin1(p.preset)));
+        EXPECT_EQ(width->currentText(), QString::fromLatin1(p.width));
+        EXPECT_EQ(height->currentText(), QString::fromLatin1(p.height));
+        clickControl(t.button("Btn_19_Add"));
+        const qint64 m = t.app().SpecialMapCount - 1;
+        EXPECT_EQ(t.app().SpecialMapWidth[m], p.storedWidth);
+        EXPECT_EQ(t.app().SpecialMapHeight[m], p.storedHeight);
+    }
+
+    // Map B was read 192 wide: selecting it shows "192", keeping that row stores 256.
+    clickCell(t.maps(), 1, 0);
+    EXPECT_EQ(width->currentText(), u"192"_qs);
+    EXPECT_EQ(height->currentText(), u"576"_qs);
+    clickControl(t.button("Btn_19_Add"));
+    EXPECT_EQ(t.app().SpecialMapWidth[1], 256);
+    EXPECT_EQ(t.app().SpecialMapHeight[1], 576);
+
+    // A delete refills the list and takes the selection with it: both sizes "512".
+    clickCell(t.maps(), 0, 0);
+    EXPECT_EQ(width->currentText(), u"128"_qs) << "map A was read 128 wide";
+    clickControl(t.button("Btn_19_Delete"));
+    EXPECT_EQ(width->currentText(), u"512"_qs);
+    EXPECT_EQ(height->currentText(), u"512"_qs);
 }

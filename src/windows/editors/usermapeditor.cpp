@@ -78,6 +78,9 @@ void UserMapEditor::writeRow(int row, qint64 map)
 void UserMapEditor::Fill_SpecialMapList()
 {
     auto* list = m_context.get<ListBox>("Lbx_19_MapList");
+    // Only a selection that goes with the rows changes the editor; the first fill leaves
+    // the pop-ups on their first rows.
+    const bool hadSelection = list->selectedRow() >= 0;
     {
         const QSignalBlocker quiet(list);
         list->removeAllRows();
@@ -85,7 +88,8 @@ void UserMapEditor::Fill_SpecialMapList()
             writeRow(list->addRow({m_context.app.SpecialMapName[m]}), m);
         list->clearSelection();
     }
-    Lbx_19_MapList_Change();
+    if (hadSelection)
+        Lbx_19_MapList_Change();
 }
 
 void UserMapEditor::Lbx_19_MapList_Open()
@@ -174,7 +178,7 @@ void UserMapEditor::Btn_19_Add_Action()
     app.SpecialMapZoom[index] =
         quint8(std::clamp(m_context.get<QComboBox>("Pum_19_ZoomLevel")->currentIndex() + 1, 0, 21));
     app.SpecialMapGrid[index] = quint8(MapGrid_Value(m_context.get<QComboBox>("Pum_19_DetailLevel")->currentIndex()));
-    // Every row of the size pop-ups, 128 to 640, stores the size it shows.
+    // The rows below 256 show what a settings file or a preset held; they store 256.
     app.SpecialMapWidth[index] = MapSize_FromText(m_context.get<QComboBox>("Pum_19_MapWidth")->currentText());
     app.SpecialMapHeight[index] = MapSize_FromText(m_context.get<QComboBox>("Pum_19_MapHeight")->currentText());
     app.SpecialMapEnabled[index] = true;
