@@ -222,10 +222,10 @@ TEST(Application, TerminationSignalEndsTheProgram)
 
 // A termination signal during the import, the analysis or the page of a "--html --quit"
 // run stops it at the next step: no page file, the settings file as it was (or still
-// none) and the exit code that says so. The signal comes when the run has reached the
-// stage, not after a time that a slow machine moves: once the import's "Please wait..."
-// window is up before the scan, or from within the analysis step or the first step of
-// the page.
+// none) and the exit code that says so; the same before the import, while the run
+// waits for its file. The signal comes when the run has reached the stage, not after a
+// time that a slow machine moves: once the import's "Please wait..." window is up
+// before the scan, or from within the analysis step or the first step of the page.
 TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
 {
     struct Restore {
@@ -244,9 +244,9 @@ TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
     const QByteArray ini = "Version: Cacheledger02\r\n[SECTION:00]\r\nDateFormat: YYYY-MM-DD\r\n"
                            "[SECTION:02]\r\nEnabled: YES\r\n[SECTION:27]\r\nEnabled: YES\r\n";
 
-    enum class Stage { Import, Analysis, Page };
+    enum class Stage { Waiting, Import, Analysis, Page };
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
-        for (const Stage stage : {Stage::Import, Stage::Analysis, Stage::Page}) {
+        for (const Stage stage : {Stage::Waiting, Stage::Import, Stage::Analysis, Stage::Page}) {
             // A hang-up finds no settings file: it must not leave one behind.
             const bool withSettings = sig != SIGHUP;
             SCOPED_TRACE(testing::Message() << "signal " << sig << " at stage " << int(stage)
@@ -291,14 +291,17 @@ TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
                         send();
                     calculate(page);
                 };
-                app.menu()->choose(QStringLiteral("AppMnuImportGPX"));
+                if (stage == Stage::Waiting)
+                    send();
+                else
+                    app.menu()->choose(QStringLiteral("AppMnuImportGPX"));
             });
             // Should the run not end, the test fails instead of hanging.
             QTimer::singleShot(120000, &app, [] { QCoreApplication::exit(99); });
             EXPECT_EQ(app.run(), ExitCode::Terminated);
             watch.stop();
             EXPECT_TRUE(sent) << "the run reached the stage";
-            EXPECT_TRUE(shell.prompt.files.isEmpty()) << "the import dialog was answered";
+            EXPECT_EQ(shell.prompt.files.isEmpty(), stage != Stage::Waiting) << "the import dialog was answered";
             EXPECT_FALSE(QFile::exists(shell.path("CacheLedger.html")));
             EXPECT_EQ(app.road()->preview(), nullptr) << "no page was handed over";
             if (withSettings) {
