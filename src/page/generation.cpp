@@ -7,6 +7,7 @@
 #include "model/flagguard.h"
 #include "model/prompt.h"
 #include "model/statisticsdata.h"
+#include "model/termination.h"
 #include "page/dispatcher.h"
 #include "page/headerfooter.h"
 #include "page/pagecontext.h"
@@ -72,6 +73,9 @@ GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks
 {
     if (page.app.Flag_Busy)
         return {GenerationOutcome::Busy, QString()};
+    // A program asked to end, for instance during the import that starts this page, starts none.
+    if (Termination::requested())
+        return {GenerationOutcome::Ended, QString()};
     const FlagGuard busy(page.app.Flag_Busy);
 
     // Every share and average of the page divides by the number of finds.
@@ -91,8 +95,14 @@ GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks
         callHook(hooks.closeStatus);
         --statusShown;
     };
+    const auto ended = [&] {
+        callHook(hooks.setActionsEnabled, true);
+        return GenerationResult{GenerationOutcome::Ended, QString()};
+    };
     try {
         AnalyseOnce(page, hooks, steps);
+        if (Termination::requested())
+            return ended();
         page.app.StatisticBuffer.clear();
         page.data.GenerationStart = page.clock();
         showStatus();
@@ -111,6 +121,9 @@ GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks
         page.prompt.error(message);
         return {GenerationOutcome::Failed, message};
     }
+    // A finished page of a program asked to end goes nowhere: no window, no file.
+    if (Termination::requested())
+        return ended();
     callHook(hooks.handOver, page.app.StatisticBuffer);
     callHook(hooks.setActionsEnabled, true);
     return {GenerationOutcome::Done, QString()};

@@ -41,6 +41,7 @@ enum class GenerationOutcome {
     Busy,    // another generation or an import is running; nothing was done
     NoFinds, // refused with a message: there is nothing to count
     Failed,  // a step failed; reported, page buffer empty, nothing handed over
+    Ended,   // the program was asked to end (a termination signal): stopped between two steps, nothing handed over
 };
 
 struct GenerationResult {
@@ -60,7 +61,9 @@ void AnalyseOnce(PageContext& page, const GenerationHooks& hooks = {},
 
 // Generates the statistics page into the page buffer and hands it over. A step that
 // throws ends the generation: the status window is closed and the actions enabled
-// again, the user is told, and the page buffer is left empty.
+// again, the user is told, and the page buffer is left empty. A termination request
+// stops it before it starts, after the analysis or before the hand-over: the loops of
+// the steps service the event loop and are not stopped in the middle.
 GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks = {},
                                  const GenerationSteps& steps = GenerationSteps::standard());
 

@@ -5,6 +5,7 @@
 #include "model/appstate.h"
 #include "model/largetext.h"
 #include "model/savefile.h"
+#include "model/termination.h"
 #include "settings/settings.h"
 
 #include <QDir>
@@ -155,6 +156,11 @@ CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, cons
                                    const QString& workingDir, const QString& shortVersion)
 {
     CommandLineOutcome outcome;
+    if (Termination::requested()) {
+        if (app.Flag_CmdQuit)
+            outcome.exitCode = ExitCode::Terminated;
+        return outcome;
+    }
     if (app.Flag_CmdHTML) {
         const QString path = QDir(workingDir).absoluteFilePath(QLatin1String(CommandLineFileName));
         const SaveResult result = HTML_SaveFile(path, page, settings, shortVersion);

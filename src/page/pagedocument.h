@@ -77,7 +77,8 @@ struct CommandLineOutcome {
 // gives an error text, and with "--quit" ends the run with exit code 3 (the text then
 // for standard error, never a dialog; without "--quit" for a message box, and the run
 // goes on). With "--quit" and no failure the run ends with exit code 0. Without a
-// switch nothing happens.
+// switch nothing happens. A program asked to end (a termination signal) saves nothing,
+// and with "--quit" ends with the code that says so.
 CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, const QByteArray& page,
                                    const QString& workingDir, const QString& shortVersion);
 

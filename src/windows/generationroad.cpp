@@ -98,6 +98,8 @@ Page::GenerationResult GenerationRoad::CreateStatistic()
             endProgram(ExitCode::GenerationFailed);
         else if (result.outcome == Page::GenerationOutcome::NoFinds)
             endProgram(ExitCode::NoFinds);
+        else if (result.outcome == Page::GenerationOutcome::Ended)
+            endProgram(ExitCode::Terminated);
     }
     return result;
 }

@@ -1,3 +1,4 @@
+#include "model/termination.h"
 #include "page/generation.h"
 #include "page/sectionregistry.h"
 #include "page_testing.h"
@@ -139,5 +140,57 @@ TEST(Generation, AFailedStepRestoresTheWindowAndHandsOverNothing)
         EXPECT_EQ(f.events, QStringList({u"disable"_qs, u"show"_qs, u"log dates"_qs, u"close"_qs, u"enable"_qs}));
         EXPECT_FALSE(f.data.GPX_ImportCalculated);
         EXPECT_TRUE(f.handedOver.isEmpty());
+    }
+}
+
+// A termination request stops the generation at the next step: the steps' loops are
+// not stopped in the middle, but no further step starts and no page is handed over.
+TEST(Generation, ATerminationRequestStopsItBetweenItsSteps)
+{
+    struct ForgetRequest {
+        ~ForgetRequest() { Termination::reset(); }
+    } forget;
+    enum class When { Before, InAnalysis, InPage };
+    struct Case {
+        const char* name;
+        When when;
+        QStringList events;
+        bool analysed;
+    };
+    const Case cases[] = {
+        {"before it starts (right after the import)", When::Before, {}, false},
+        {"during the analysis", When::InAnalysis,
+         {u"disable"_qs, u"show"_qs, u"log dates"_qs, u"analyse"_qs, u"countries"_qs, u"close"_qs, u"enable"_qs},
+         true},
+        {"during the page", When::InPage,
+         {u"disable"_qs, u"show"_qs, u"log dates"_qs, u"analyse"_qs, u"countries"_qs, u"close"_qs, u"show"_qs,
+          u"calculate"_qs, u"close"_qs, u"enable"_qs},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Termination::reset();
+        GenerationFixture f;
+        if (c.when == When::Before)
+            Termination::request();
+        const auto analyze = f.steps.analyze;
+        f.steps.analyze = [&](PageContext& page) {
+            analyze(page);
+            if (c.when == When::InAnalysis)
+                Termination::request();
+        };
+        const auto calculate = f.steps.calculate;
+        f.steps.calculate = [&](PageContext& page) {
+            calculate(page);
+            if (c.when == When::InPage)
+                Termination::request();
+        };
+        const Page::GenerationResult result = f.run();
+        EXPECT_EQ(result.outcome, Page::GenerationOutcome::Ended);
+        EXPECT_EQ(f.events, c.events);
+        EXPECT_TRUE(f.handedOver.isEmpty());
+        EXPECT_TRUE(f.prompt.messages.isEmpty());
+        EXPECT_EQ(f.data.GPX_ImportCalculated, c.analysed);
+        EXPECT_FALSE(f.app().Flag_Busy);
     }
 }

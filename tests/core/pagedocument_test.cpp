@@ -1,6 +1,8 @@
 #include "page/pagedocument.h"
 
+#include "app/core/exitcodes.h"
 #include "model/appstate.h"
+#include "model/termination.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -183,17 +185,24 @@ TEST(PageDocument, CommandLineRoad)
         bool html;
         bool quit;
         bool unwritable;
+        bool terminated; // a termination signal came before the save
         bool saved;
         std::optional<int> exitCode;
     };
     const Case cases[] = {
-        {"no switch", false, false, false, false, std::nullopt},
-        {"--html", true, false, false, true, std::nullopt},
-        {"--quit", false, true, false, false, 0},
-        {"--html --quit", true, true, false, true, 0},
-        {"--html --quit, unwritable", true, true, true, false, 3},
-        {"--html, unwritable", true, false, true, false, std::nullopt}, // the run goes on with the page
+        {"no switch", false, false, false, false, false, std::nullopt},
+        {"--html", true, false, false, false, true, std::nullopt},
+        {"--quit", false, true, false, false, false, 0},
+        {"--html --quit", true, true, false, false, true, 0},
+        {"--html --quit, unwritable", true, true, true, false, false, 3},
+        {"--html, unwritable", true, false, true, false, false, std::nullopt}, // the run goes on with the page
+        {"--html --quit, terminated", true, true, false, true, false, ExitCode::Terminated},
+        {"--quit, terminated", false, true, false, true, false, ExitCode::Terminated},
+        {"--html, terminated", true, false, false, true, false, std::nullopt}, // ends as its windows close
     };
+    struct ForgetRequest {
+        ~ForgetRequest() { Termination::reset(); }
+    } forget;
     for (const Case& c : cases) {
         QTemporaryDir temp;
         ASSERT_TRUE(temp.isValid());
@@ -202,6 +211,9 @@ TEST(PageDocument, CommandLineRoad)
         app.Flag_CmdHTML = c.html;
         app.Flag_CmdQuit = c.quit;
         Settings settings;
+        Termination::reset();
+        if (c.terminated)
+            Termination::request();
         const CommandLineOutcome outcome =
             CommandLineRoad(app, settings, mapPage().toUtf8(), folder, QStringLiteral("2.1"));
         EXPECT_EQ(outcome.saved, c.saved) << c.name;

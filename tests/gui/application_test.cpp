@@ -3,6 +3,7 @@
 #include "app/gui/application.h"
 #include "app/gui/messageboxprompt.h"
 #include "app/gui/program.h"
+#include "gpxsynth.h"
 #include "import/gpxscanner.h"
 #include "import/importreset.h"
 #include "model/termination.h"
@@ -214,6 +215,102 @@ TEST(Application, TerminationSignalEndsTheProgram)
             EXPECT_EQ(app.run(), ExitCode::Normal);
             EXPECT_EQ(app.mainWindow() == nullptr, atStart);
             EXPECT_EQ(QFile::exists(work.filePath(QStringLiteral("CacheLedger.ini"))), !atStart);
+            QCoreApplication::processEvents(); // the wake-up the signal left behind
+        }
+    }
+}
+
+// A termination signal during the import, the analysis or the page of a "--html --quit"
+// run stops it at the next step: no page file, the settings file as it was (or still
+// none) and the exit code that says so; the same before the import, while the run
+// waits for its file. The signal comes when the run has reached the stage, not after a
+// time that a slow machine moves: once the import's "Please wait..." window is up
+// before the scan, or from within the analysis step or the first step of the page.
+TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
+{
+    struct Restore {
+        ~Restore()
+        {
+            for (const int sig : {SIGTERM, SIGINT, SIGHUP})
+                std::signal(sig, SIG_DFL);
+            Termination::reset();
+        }
+    } restore;
+    QTemporaryDir files;
+    const QString gpx = files.filePath(QStringLiteral("finds.gpx"));
+    Synth::Options options;
+    options.finds = findsFromEnvironment("CACHELEDGER_ROAD_FINDS", 500);
+    ASSERT_TRUE(Synth::writeMyFindsFile(gpx, options, false));
+    const QByteArray ini = "Version: Cacheledger02\r\n[SECTION:00]\r\nDateFormat: YYYY-MM-DD\r\n"
+                           "[SECTION:02]\r\nEnabled: YES\r\n[SECTION:27]\r\nEnabled: YES\r\n";
+
+    enum class Stage { Waiting, Import, Analysis, Page };
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const Stage stage : {Stage::Waiting, Stage::Import, Stage::Analysis, Stage::Page}) {
+            // A hang-up finds no settings file: it must not leave one behind.
+            const bool withSettings = sig != SIGHUP;
+            SCOPED_TRACE(testing::Message() << "signal " << sig << " at stage " << int(stage)
+                                            << (withSettings ? "" : ", no settings file"));
+            Termination::reset();
+            Shell shell({QStringLiteral("--html"), QStringLiteral("--quit")});
+            if (withSettings) {
+                QFile file(shell.iniPath());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(ini);
+            } else {
+                shell.prompt.answers = {false}; // no older settings file to take over
+            }
+            shell.prompt.files = {gpx};
+            Application& app = *shell.app;
+            endOnTerminationSignals(&app);
+            bool sent = false;
+            const auto send = [&] {
+                if (!sent) {
+                    sent = true;
+                    std::raise(sig);
+                }
+            };
+            // The import's window services the event loop once it is up, right before the scan.
+            QTimer watch;
+            watch.setInterval(0);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (stage == Stage::Import && app.road() && app.road()->status().depth() == 1
+                    && !app.data().GPX_ImportOK)
+                    send();
+            });
+            watch.start();
+            QTimer::singleShot(0, &app, [&] {
+                Page::GenerationSteps& steps = app.road()->generationSteps;
+                steps.analyze = [&, analyze = steps.analyze](PageContext& page) {
+                    if (stage == Stage::Analysis)
+                        send();
+                    analyze(page);
+                };
+                steps.calculate = [&, calculate = steps.calculate](PageContext& page) {
+                    if (stage == Stage::Page)
+                        send();
+                    calculate(page);
+                };
+                if (stage == Stage::Waiting)
+                    send();
+                else
+                    app.menu()->choose(QStringLiteral("AppMnuImportGPX"));
+            });
+            // Should the run not end, the test fails instead of hanging.
+            QTimer::singleShot(120000, &app, [] { QCoreApplication::exit(99); });
+            EXPECT_EQ(app.run(), ExitCode::Terminated);
+            watch.stop();
+            EXPECT_TRUE(sent) << "the run reached the stage";
+            EXPECT_EQ(shell.prompt.files.isEmpty(), stage != Stage::Waiting) << "the import dialog was answered";
+            EXPECT_FALSE(QFile::exists(shell.path("CacheLedger.html")));
+            EXPECT_EQ(app.road()->preview(), nullptr) << "no page was handed over";
+            if (withSettings) {
+                QFile file(shell.iniPath());
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), ini);
+            } else {
+                EXPECT_FALSE(QFile::exists(shell.iniPath()));
+            }
             QCoreApplication::processEvents(); // the wake-up the signal left behind
         }
     }

@@ -10,5 +10,6 @@ inline constexpr int WrongFile = 11;      // "--quit": not an accepted finds fil
 inline constexpr int CannotOpen = 12;     // "--quit": the file cannot be opened
 inline constexpr int GenerationFailed = 13; // "--html --quit": the page could not be generated
 inline constexpr int SettingsNotSaved = 14; // "--quit": the settings could not be stored at exit
+inline constexpr int Terminated = 15;     // "--quit": a termination signal ended the run before its page was saved
 
 } // namespace ExitCode

@@ -88,6 +88,10 @@ int Application::run()
     if (Termination::requested())
         return ExitCode::Normal;
     const int exitCode = QApplication::exec();
+    // A termination signal stopped a run that ends by itself: the settings file stays
+    // as the run found it, and the code tells the script why there is no page.
+    if (m_state.Flag_CmdQuit && Termination::requested())
+        return ExitCode::Terminated;
     const bool stored = Event_Close();
     // A script cannot see the message: a run that would end well says by its code
     // that the settings were not kept. An earlier failure keeps its own code.

@@ -48,7 +48,8 @@ public:
 
     // Start-up, event loop and shut-down; the exit code of the loop, or, in a run with
     // "--quit" that would end normally, SettingsNotSaved when the shut-down could not
-    // store the settings.
+    // store the settings. A "--quit" run ended by a termination signal after the
+    // start-up skips the shut-down (no settings written) and returns Terminated.
     int run();
 
     // The start-up: everything of App::Event_Open, then the main window is shown.
