@@ -175,7 +175,7 @@ void HttpsFetch::start(const QUrl& url, const FetchOptions& options, QIODevice* 
     m_proxyCredentialsSent = false;
     m_connected = false;
 
-    if (!IsSecureAddress(url.toString())) {
+    if (!IsSecureAddress(url)) {
         QMetaObject::invokeMethod(this, [this] {
             FetchResult result;
             result.code = InsecureAddress;
@@ -398,7 +398,7 @@ void HttpsFetch::answerOfServer(const QByteArray& text)
             return;
         }
         const QUrl target = m_url.resolved(QUrl::fromEncoded(location.last()));
-        if (!IsSecureAddress(target.toString())) {
+        if (!IsSecureAddress(target)) {
             fail(InsecureAddress, status);
             return;
         }
