@@ -119,20 +119,39 @@ bool chunked(const Head& head)
     return codings.last().trimmed().compare("chunked", Qt::CaseInsensitive) == 0;
 }
 
-// The size of a chunk from its size line; -1 when the line is not one.
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The size of a chunk from its size line: hexadecimal digits and nothing else, up to an
+// extension after ";" that blanks may precede; -1 when the line is not one. A sign, a
+// "0x" or a blank around the digits is refused rather than guessed at.
 qint64 chunkSize(QByteArray line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    const qsizetype extension = line.indexOf(';');
-    if (extension >= 0)
-        line.truncate(extension);
-    line = line.trimmed();
-    if (line.isEmpty() || line.size() > 15)
+    qint64 size = 0;
+    qsizetype digits = 0;
+    for (; digits < line.size() && hexValue(line[digits]) >= 0; ++digits) {
+        if (digits == 15)
+            return -1; // more than a body may ever hold, and more than 64 bits can
+        size = size * 16 + hexValue(line[digits]);
+    }
+    if (digits == 0)
         return -1;
-    bool ok = false;
-    const qint64 size = line.toLongLong(&ok, 16);
-    return ok && size >= 0 ? size : -1;
+    if (digits == line.size())
+        return size;
+    qsizetype rest = digits;
+    while (rest < line.size() && (line[rest] == ' ' || line[rest] == '\t'))
+        ++rest;
+    return rest < line.size() && line[rest] == ';' ? size : -1;
 }
 
 // The server's host as a request names it, an IPv6 host in brackets.

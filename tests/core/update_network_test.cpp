@@ -565,3 +565,51 @@ TEST_F(UpdateNetwork, AddressesAreJudgedByTheSchemeAndHostTheyParseTo)
     EXPECT_EQ(run.deskFiles(), QStringList{QStringLiteral("CacheLedger 2.2.zip")});
 }
 
+// A chunk's size is hexadecimal digits and nothing else; an extension may follow after
+// ";". Each line comes with as many bytes as a lenient reading would take from it.
+TEST_F(UpdateNetwork, ChunkSizesAreReadAsHexDigitsOnly)
+{
+    TestHttpsServer server;
+    struct Case {
+        const char* line;
+        int lenientSize; // bytes that follow the line
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"5", 5, true},
+        {"a", 10, true},
+        {"A", 10, true},
+        {"0005", 5, true},
+        {"5;ext=1", 5, true},
+        {"5 ;ext=1", 5, true},
+        {"0x5", 5, false},
+        {"+5", 5, false},
+        {"-5", 5, false},
+        {" 5", 5, false},
+        {"5 ", 5, false},
+        {"5\t", 5, false},
+        {"", 0, false},
+        {"ffffffffffffffffff", 5, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QByteArray data = payload(c.lenientSize);
+        ScriptedAnswer a;
+        a.rawHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+        a.body = QByteArray(c.line) + "\r\n" + data + "\r\n0\r\n\r\n";
+        const QString path = QStringLiteral("/chunk/%1").arg(++n);
+        server.answers[path] = a;
+        QByteArray body;
+        const FetchResult r = fetch(server.url(path), options(), &body);
+        if (c.accepted) {
+            EXPECT_TRUE(r.ok) << '"' << c.line << "\" code " << r.code;
+            EXPECT_EQ(body, data) << '"' << c.line << '"';
+        } else {
+            EXPECT_FALSE(r.ok) << '"' << c.line << '"';
+            EXPECT_EQ(r.code, BadAnswer) << '"' << c.line << '"';
+        }
+    }
+    EXPECT_EQ(FailureLine(QStringLiteral("Connection failed"), BadAnswer),
+              QStringLiteral("Connection failed (1011: Invalid Answer)"));
+}
+
