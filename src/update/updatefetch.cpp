@@ -141,7 +141,7 @@ qint64 chunkSize(QByteArray line)
     qsizetype digits = 0;
     for (; digits < line.size() && hexValue(line[digits]) >= 0; ++digits) {
         if (digits == 15)
-            return -1; // more than a body may ever hold, and more than 64 bits can
+            return -1; // 15 digits pass every cap; a 16th could overflow the size
         size = size * 16 + hexValue(line[digits]);
     }
     if (digits == 0)
@@ -217,6 +217,7 @@ void HttpsFetch::connectTo(const QUrl& url)
     m_status = 0;
     m_announced = -1;
     m_reached = false;
+    m_tlsClosed = false;
 
     auto* socket = new QSslSocket(this);
     m_socket = socket;
@@ -230,6 +231,11 @@ void HttpsFetch::connectTo(const QUrl& url)
     connect(socket, &QSslSocket::encrypted, this, &HttpsFetch::onEncrypted);
     connect(socket, &QIODevice::readyRead, this, &HttpsFetch::onReadyRead);
     connect(socket, &QAbstractSocket::disconnected, this, &HttpsFetch::onClosed);
+    // Only noted here: the alert arrives while the socket is still decrypting.
+    connect(socket, &QSslSocket::alertReceived, this, [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
+        if (type == QSsl::AlertType::CloseNotify)
+            m_tlsClosed = true;
+    });
     connect(socket, &QAbstractSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError error) { onSocketError(int(error)); });
     if (m_options.stallTimeoutMs > 0)
@@ -572,7 +578,9 @@ void HttpsFetch::onClosed()
     onReadyRead();
     if (!m_socket)
         return;
-    if (m_phase == Phase::Body && m_framing == Framing::UntilClose) {
+    // A body that only the end of the connection ends is whole when the server closed
+    // TLS itself; a connection merely cut may have lost the rest of it.
+    if (m_phase == Phase::Body && m_framing == Framing::UntilClose && m_tlsClosed) {
         complete();
         return;
     }

@@ -613,3 +613,50 @@ TEST_F(UpdateNetwork, ChunkSizesAreReadAsHexDigitsOnly)
               QStringLiteral("Connection failed (1011: Invalid Answer)"));
 }
 
+// A body with neither a length nor chunks ends only where the connection ends, so it is
+// whole only when the server closes TLS with its alert; a connection simply cut may have
+// lost the rest. Where the length or the last chunk marks the end, a cut after it loses
+// nothing.
+TEST_F(UpdateNetwork, ABodyFramedByTheCloseIsWholeOnlyWithTheTlsClose)
+{
+    TestHttpsServer server;
+    const QByteArray description = "[WIN_64]\nBuildSerial=70600\n";
+    auto raw = [](const QByteArray& head, const QByteArray& rest, ScriptedAnswer::Mode mode) {
+        ScriptedAnswer a;
+        a.rawHead = head;
+        a.body = rest;
+        a.mode = mode;
+        return a;
+    };
+    const QByteArray plain = "HTTP/1.1 200 OK\r\n\r\n";
+    const QByteArray sized = "HTTP/1.1 200 OK\r\nContent-Length: 27\r\n\r\n";
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QByteArray chunks = "1b\r\n" + description + "\r\n0\r\n\r\n";
+    struct Case {
+        const char* path;
+        ScriptedAnswer answer;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"/close-closed", raw(plain, description, ScriptedAnswer::Whole), true},
+        {"/close-cut", raw(plain, description, ScriptedAnswer::CutWithoutTlsClose), false},
+        {"/close-cut-http10", raw("HTTP/1.0 200 OK\n\n", description, ScriptedAnswer::CutWithoutTlsClose), false},
+        {"/length-cut", raw(sized, description, ScriptedAnswer::CutWithoutTlsClose), true},
+        {"/chunks-cut", raw(chunked, chunks, ScriptedAnswer::CutWithoutTlsClose), true},
+    };
+    for (const Case& c : cases) {
+        server.answers[QLatin1String(c.path)] = c.answer;
+        QByteArray body;
+        const FetchResult r = fetch(server.url(QLatin1String(c.path)), options(), &body);
+        if (c.whole) {
+            EXPECT_TRUE(r.ok) << c.path << " code " << r.code;
+            EXPECT_EQ(body, description) << c.path;
+        } else {
+            EXPECT_FALSE(r.ok) << c.path;
+            EXPECT_EQ(r.code, ConnectionLost) << c.path;
+            EXPECT_EQ(r.httpStatus, 200) << c.path;
+        }
+    }
+    EXPECT_EQ(FailureLine(QStringLiteral("Connection failed"), ConnectionLost),
+              QStringLiteral("Connection failed (102: Connection Lost)"));
+}
