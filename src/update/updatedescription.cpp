@@ -163,7 +163,11 @@ QString FailureLine(const QString& head, qint64 code, const QString& proxyAddres
 
 bool IsSecureAddress(const QString& address)
 {
-    const QUrl url(address, QUrl::StrictMode);
+    return IsSecureAddress(QUrl(address, QUrl::StrictMode));
+}
+
+bool IsSecureAddress(const QUrl& url)
+{
     return url.isValid() && textEquals(url.scheme(), u"https") && !url.host().isEmpty();
 }
 

@@ -87,8 +87,12 @@ QString GetErrorText(qint64 code);
 // "Connection failed (1009: Proxy 127.0.0.1:8080 Unreachable)".
 QString FailureLine(const QString& head, qint64 code, const QString& proxyAddress = QString());
 
-// True for an absolute https address with a host.
+// True for an absolute https address with a host. The text is read strictly, so an
+// address must carry a blank or other such character percent-encoded ("%20").
 bool IsSecureAddress(const QString& address);
+// The same test on an address already parsed, as it stands: its encoded characters are
+// not decoded and read again.
+bool IsSecureAddress(const QUrl& url);
 
 // The release-notes page of the announced version for this program: the announced
 // address with the query keys major, minor, stage and bugfx added to any query it

@@ -119,20 +119,39 @@ bool chunked(const Head& head)
     return codings.last().trimmed().compare("chunked", Qt::CaseInsensitive) == 0;
 }
 
-// The size of a chunk from its size line; -1 when the line is not one.
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The size of a chunk from its size line: hexadecimal digits and nothing else, up to an
+// extension after ";" that blanks may precede; -1 when the line is not one. A sign, a
+// "0x" or a blank around the digits is refused rather than guessed at.
 qint64 chunkSize(QByteArray line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    const qsizetype extension = line.indexOf(';');
-    if (extension >= 0)
-        line.truncate(extension);
-    line = line.trimmed();
-    if (line.isEmpty() || line.size() > 15)
+    qint64 size = 0;
+    qsizetype digits = 0;
+    for (; digits < line.size() && hexValue(line[digits]) >= 0; ++digits) {
+        if (digits == 15)
+            return -1; // 15 digits pass every cap; a 16th could overflow the size
+        size = size * 16 + hexValue(line[digits]);
+    }
+    if (digits == 0)
         return -1;
-    bool ok = false;
-    const qint64 size = line.toLongLong(&ok, 16);
-    return ok && size >= 0 ? size : -1;
+    if (digits == line.size())
+        return size;
+    qsizetype rest = digits;
+    while (rest < line.size() && (line[rest] == ' ' || line[rest] == '\t'))
+        ++rest;
+    return rest < line.size() && line[rest] == ';' ? size : -1;
 }
 
 // The server's host as a request names it, an IPv6 host in brackets.
@@ -175,7 +194,7 @@ void HttpsFetch::start(const QUrl& url, const FetchOptions& options, QIODevice* 
     m_proxyCredentialsSent = false;
     m_connected = false;
 
-    if (!IsSecureAddress(url.toString())) {
+    if (!IsSecureAddress(url)) {
         QMetaObject::invokeMethod(this, [this] {
             FetchResult result;
             result.code = InsecureAddress;
@@ -198,6 +217,7 @@ void HttpsFetch::connectTo(const QUrl& url)
     m_status = 0;
     m_announced = -1;
     m_reached = false;
+    m_tlsClosed = false;
 
     auto* socket = new QSslSocket(this);
     m_socket = socket;
@@ -211,6 +231,11 @@ void HttpsFetch::connectTo(const QUrl& url)
     connect(socket, &QSslSocket::encrypted, this, &HttpsFetch::onEncrypted);
     connect(socket, &QIODevice::readyRead, this, &HttpsFetch::onReadyRead);
     connect(socket, &QAbstractSocket::disconnected, this, &HttpsFetch::onClosed);
+    // Only noted here: the alert arrives while the socket is still decrypting.
+    connect(socket, &QSslSocket::alertReceived, this, [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
+        if (type == QSsl::AlertType::CloseNotify)
+            m_tlsClosed = true;
+    });
     connect(socket, &QAbstractSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError error) { onSocketError(int(error)); });
     if (m_options.stallTimeoutMs > 0)
@@ -398,7 +423,7 @@ void HttpsFetch::answerOfServer(const QByteArray& text)
             return;
         }
         const QUrl target = m_url.resolved(QUrl::fromEncoded(location.last()));
-        if (!IsSecureAddress(target.toString())) {
+        if (!IsSecureAddress(target)) {
             fail(InsecureAddress, status);
             return;
         }
@@ -553,7 +578,9 @@ void HttpsFetch::onClosed()
     onReadyRead();
     if (!m_socket)
         return;
-    if (m_phase == Phase::Body && m_framing == Framing::UntilClose) {
+    // A body that only the end of the connection ends is whole when the server closed
+    // TLS itself; a connection merely cut may have lost the rest of it.
+    if (m_phase == Phase::Body && m_framing == Framing::UntilClose && m_tlsClosed) {
         complete();
         return;
     }

@@ -4,8 +4,9 @@
 // addresses are fetched, with the certificates verified and redirects followed only
 // to https; the proxy is the one given (none unless one is set, never the
 // environment's). The status line and headers, the read buffer and the body are
-// capped, an answer that is not a success ends when its headers are in, and the
-// transfer ends on a time limit. Every ending arrives once through finished().
+// capped, an answer that is not a success ends when its headers are in, a body with
+// neither a length nor chunks is whole only when the server closes TLS with its alert,
+// and the transfer ends on a time limit. Every ending arrives once through finished().
 
 #include <QByteArray>
 #include <QNetworkProxy>
@@ -129,6 +130,7 @@ private:
     bool m_proxyCredentialsSent = false;
     bool m_connected = false;
     bool m_reached = false; // the TCP connection of this hop stands
+    bool m_tlsClosed = false; // the server of this hop sent the TLS close alert
 };
 
 } // namespace clUpdate

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -429,4 +430,233 @@ TEST_F(UpdateNetwork, CancelAndUnusableFolderDeleteTheTemporaryFile)
     EXPECT_EQ(m.kind, DownloadOutcome::FolderFailed);
     EXPECT_EQ(m.folder, missing.folder);
     EXPECT_TRUE(missing.tempFiles().isEmpty());
+}
+
+// An address is judged by the scheme and host it parses to, whether it starts the
+// fetch or comes as a redirect's Location (resolved against the address that sent it);
+// percent-encoded blanks, semicolons and the like stay as they are on the request line.
+TEST_F(UpdateNetwork, AddressesAreJudgedByTheSchemeAndHostTheyParseTo)
+{
+    TestHttpsServer server;
+    const quint16 closed = closedPort();
+    // An IPv6 literal that passes the check is tried here; the listener drops it at once.
+    QTcpServer v6;
+    const bool haveV6 = v6.listen(QHostAddress::LocalHostIPv6, 0);
+    int v6Connections = 0;
+    QObject::connect(&v6, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = v6.nextPendingConnection()) {
+            ++v6Connections;
+            socket->abort();
+            socket->deleteLater();
+        }
+    });
+    // Placeholders rather than QString::arg, which would read "%20" as one.
+    auto address = [&](const char* text) {
+        return QString::fromLatin1(text)
+            .replace(QLatin1String("{port}"), QString::number(server.port()))
+            .replace(QLatin1String("{closed}"), QString::number(closed))
+            .replace(QLatin1String("{v6}"), QString::number(v6.serverPort()));
+    };
+
+    enum Verdict {
+        Fetched,        // asked for `target` at the test server, and answered
+        Insecure,       // refused as not a secure address, nothing asked for
+        RefusedThere,   // sent to the closed port, wherever else the text points
+        ReachedIPv6,    // passed the check and went to the IPv6 listener
+    };
+    struct Case {
+        const char* address;
+        Verdict verdict;
+        const char* target = nullptr;
+        bool redirectOnly = false; // a relative Location
+    };
+    const Case cases[] = {
+        {"https://127.0.0.1:{port}/CacheLedger%202.2.zip", Fetched, "/CacheLedger%202.2.zip"},
+        {"https://127.0.0.1:{port}/dl?response-content-disposition=attachment%3B%20filename%3DCacheLedger%202.2.zip",
+         Fetched, "/dl?response-content-disposition=attachment%3B%20filename%3DCacheLedger%202.2.zip"},
+        {"https://127.0.0.1:{port}/dl?disposition=attachment%3Bfilename%3Dsetup.exe", Fetched,
+         "/dl?disposition=attachment%3Bfilename%3Dsetup.exe"},
+        {"https://127.0.0.1:{port}/a%2Fb%25c%3Fd%C3%A9?q=a%26b%3Dc%2B%25", Fetched,
+         "/a%2Fb%25c%3Fd%C3%A9?q=a%26b%3Dc%2B%25"},
+        {"HTTPS://127.0.0.1:{port}/x", Fetched, "/x"},
+        {"https://evil@127.0.0.1:{port}/x", Fetched, "/x"},
+        {"https://127.0.0.1:{port}@127.0.0.1:{closed}/x", RefusedThere},
+        {"https://[::1]:{v6}/x", ReachedIPv6},
+        {"http://127.0.0.1:{port}/CacheLedger%202.2.zip", Insecure},
+        {"http://127.0.0.1:443/x", Insecure},
+        {"file:///etc/passwd", Insecure},
+        {"ftp://127.0.0.1:{port}/x", Insecure},
+        {"https:///x", Insecure},
+        {"https://:{port}/x", Insecure},
+        {"https:/x", Insecure},
+        {"/CacheLedger%202.2.zip", Fetched, "/CacheLedger%202.2.zip", true},
+        {"CacheLedger%202.2.zip", Fetched, "/hop/CacheLedger%202.2.zip", true},
+        {"//127.0.0.1:{closed}/x", RefusedThere, nullptr, true},
+    };
+
+    int hop = 0;
+    for (const Case& c : cases) {
+        if (c.verdict == ReachedIPv6 && !haveV6) {
+            std::fprintf(stderr, "No IPv6 loopback here: %s is left untried.\n", c.address);
+            continue;
+        }
+        if (c.target)
+            server.answers[QLatin1String(c.target)] = {200, "[WIN_64]\n", {}};
+        for (const bool redirect : {false, true}) {
+            if (c.redirectOnly && !redirect)
+                continue;
+            const QString url = address(c.address);
+            QString start = url;
+            if (redirect) {
+                const QString from = QStringLiteral("/hop/%1").arg(++hop);
+                server.answers[from] = {302, {}, {{"Location", url.toLatin1()}}};
+                start = server.url(from);
+            }
+            const std::string name = (redirect ? "redirect to " : "start at ") + url.toStdString();
+            const qsizetype before = server.requests.size() + (redirect ? 1 : 0);
+            const int v6Before = v6Connections;
+            QByteArray body;
+            const FetchResult r = fetch(start, options(), &body);
+            switch (c.verdict) {
+            case Fetched:
+                EXPECT_TRUE(r.ok) << name << " code " << r.code;
+                EXPECT_EQ(body, QByteArray("[WIN_64]\n")) << name;
+                EXPECT_EQ(server.requests.size(), before + 1) << name;
+                if (server.requests.size() == before + 1) {
+                    const QByteArray& request = server.requests.last();
+                    EXPECT_TRUE(request.startsWith("GET " + QByteArray(c.target) + " HTTP/1.1\r\n"))
+                        << name << "\n" << request.constData();
+                    EXPECT_TRUE(request.contains("\r\nHost: 127.0.0.1:" + QByteArray::number(server.port()) + "\r\n"))
+                        << name;
+                    EXPECT_FALSE(request.contains("evil")) << name;
+                }
+                break;
+            case Insecure:
+                EXPECT_FALSE(r.ok) << name;
+                EXPECT_EQ(r.code, InsecureAddress) << name;
+                EXPECT_EQ(r.httpStatus, redirect ? 302 : 0) << name;
+                EXPECT_EQ(server.requests.size(), before) << name;
+                break;
+            case RefusedThere:
+                EXPECT_EQ(r.code, ConnectionRefused) << name;
+                EXPECT_EQ(server.requests.size(), before) << name;
+                break;
+            case ReachedIPv6:
+                EXPECT_FALSE(r.ok) << name;
+                EXPECT_NE(r.code, InsecureAddress) << name;
+                EXPECT_TRUE(waitUntil([&] { return v6Connections > v6Before; }, 2000)) << name;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(GetErrorText(InsecureAddress), QStringLiteral("Not A Secure Address"));
+
+    // The download a user starts: an encoded blank in the announced address, then a
+    // download server's redirect that names the file in its query.
+    const QByteArray data = payload(5000);
+    const QByteArray named = "/dl?response-content-disposition=attachment%3B%20filename%3DCacheLedger%202.2.zip";
+    server.answers[QStringLiteral("/get/CacheLedger%202.2.zip")] = {302, {}, {{"Location", named}}};
+    server.answers[QString::fromLatin1(named)] = {200, data, {}};
+    DownloadRun run;
+    ASSERT_TRUE(run.start(address("https://127.0.0.1:{port}/get/CacheLedger%202.2.zip"),
+                          QStringLiteral("CacheLedger 2.2.zip"), sha256Hex(data)));
+    const DownloadOutcome o = run.wait();
+    EXPECT_EQ(o.kind, DownloadOutcome::Done) << o.code;
+    EXPECT_EQ(run.deskFiles(), QStringList{QStringLiteral("CacheLedger 2.2.zip")});
+}
+
+// A chunk's size is hexadecimal digits and nothing else; an extension may follow after
+// ";". Each line comes with as many bytes as a lenient reading would take from it.
+TEST_F(UpdateNetwork, ChunkSizesAreReadAsHexDigitsOnly)
+{
+    TestHttpsServer server;
+    struct Case {
+        const char* line;
+        int lenientSize; // bytes that follow the line
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"5", 5, true},
+        {"a", 10, true},
+        {"A", 10, true},
+        {"0005", 5, true},
+        {"5;ext=1", 5, true},
+        {"5 ;ext=1", 5, true},
+        {"0x5", 5, false},
+        {"+5", 5, false},
+        {"-5", 5, false},
+        {" 5", 5, false},
+        {"5 ", 5, false},
+        {"5\t", 5, false},
+        {"", 0, false},
+        {"ffffffffffffffffff", 5, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QByteArray data = payload(c.lenientSize);
+        ScriptedAnswer a;
+        a.rawHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+        a.body = QByteArray(c.line) + "\r\n" + data + "\r\n0\r\n\r\n";
+        const QString path = QStringLiteral("/chunk/%1").arg(++n);
+        server.answers[path] = a;
+        QByteArray body;
+        const FetchResult r = fetch(server.url(path), options(), &body);
+        if (c.accepted) {
+            EXPECT_TRUE(r.ok) << '"' << c.line << "\" code " << r.code;
+            EXPECT_EQ(body, data) << '"' << c.line << '"';
+        } else {
+            EXPECT_FALSE(r.ok) << '"' << c.line << '"';
+            EXPECT_EQ(r.code, BadAnswer) << '"' << c.line << '"';
+        }
+    }
+    EXPECT_EQ(FailureLine(QStringLiteral("Connection failed"), BadAnswer),
+              QStringLiteral("Connection failed (1011: Invalid Answer)"));
+}
+
+// A body with neither a length nor chunks ends only where the connection ends, so it is
+// whole only when the server closes TLS with its alert; a connection simply cut may have
+// lost the rest. Where the length or the last chunk marks the end, a cut after it loses
+// nothing.
+TEST_F(UpdateNetwork, ABodyFramedByTheCloseIsWholeOnlyWithTheTlsClose)
+{
+    TestHttpsServer server;
+    const QByteArray description = "[WIN_64]\nBuildSerial=70600\n";
+    auto raw = [](const QByteArray& head, const QByteArray& rest, ScriptedAnswer::Mode mode) {
+        ScriptedAnswer a;
+        a.rawHead = head;
+        a.body = rest;
+        a.mode = mode;
+        return a;
+    };
+    const QByteArray plain = "HTTP/1.1 200 OK\r\n\r\n";
+    const QByteArray sized = "HTTP/1.1 200 OK\r\nContent-Length: 27\r\n\r\n";
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QByteArray chunks = "1b\r\n" + description + "\r\n0\r\n\r\n";
+    struct Case {
+        const char* path;
+        ScriptedAnswer answer;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"/close-closed", raw(plain, description, ScriptedAnswer::Whole), true},
+        {"/close-cut", raw(plain, description, ScriptedAnswer::CutWithoutTlsClose), false},
+        {"/close-cut-http10", raw("HTTP/1.0 200 OK\n\n", description, ScriptedAnswer::CutWithoutTlsClose), false},
+        {"/length-cut", raw(sized, description, ScriptedAnswer::CutWithoutTlsClose), true},
+        {"/chunks-cut", raw(chunked, chunks, ScriptedAnswer::CutWithoutTlsClose), true},
+    };
+    for (const Case& c : cases) {
+        server.answers[QLatin1String(c.path)] = c.answer;
+        QByteArray body;
+        const FetchResult r = fetch(server.url(QLatin1String(c.path)), options(), &body);
+        if (c.whole) {
+            EXPECT_TRUE(r.ok) << c.path << " code " << r.code;
+            EXPECT_EQ(body, description) << c.path;
+        } else {
+            EXPECT_FALSE(r.ok) << c.path;
+            EXPECT_EQ(r.code, ConnectionLost) << c.path;
+            EXPECT_EQ(r.httpStatus, 200) << c.path;
+        }
+    }
+    EXPECT_EQ(FailureLine(QStringLiteral("Connection failed"), ConnectionLost),
+              QStringLiteral("Connection failed (102: Connection Lost)"));
 }

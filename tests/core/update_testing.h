@@ -1,7 +1,8 @@
 #pragma once
 // An HTTPS server and an HTTP CONNECT proxy on 127.0.0.1, in the test's own process,
 // scripted per path: status, headers, body, a slow stream, a connection dropped
-// half-way through the body, no answer at all, or a hostile answer that never ends.
+// half-way through the body, a connection cut beneath TLS without its close alert, no
+// answer at all, or a hostile answer that never ends.
 // The server's certificate comes from a test authority that only clientTls() trusts.
 
 #include <QCoreApplication>
@@ -107,14 +108,15 @@ inline void streamForever(QTcpSocket* socket, const QByteArray& head, const QByt
 
 struct ScriptedAnswer {
     // Endless: `rawHead`, then `body` repeated for ever.
-    enum Mode { Whole, Slow, DropMidBody, NoAnswer, Endless };
+    // CutWithoutTlsClose: like Whole, then the connection ends beneath TLS, with no close alert.
+    enum Mode { Whole, Slow, DropMidBody, NoAnswer, Endless, CutWithoutTlsClose };
     int status = 200;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     Mode mode = Whole;
     int chunkSize = 1024; // Slow: bytes per step
     int stepMs = 20;      // Slow: pause between steps
-    QByteArray rawHead{}; // status line and headers as they stand, complete or not (Whole, Endless)
+    QByteArray rawHead{}; // status line and headers as they stand, complete or not (Whole, Endless, Cut...)
 };
 
 class TestHttpsServer {
@@ -177,7 +179,10 @@ private:
         if (!a.rawHead.isEmpty()) {
             // Whole, with the head as scripted.
             socket->write(a.rawHead + a.body);
-            socket->disconnectFromHost();
+            if (a.mode == ScriptedAnswer::CutWithoutTlsClose)
+                cutWhenWritten(socket);
+            else
+                socket->disconnectFromHost();
             return;
         }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + " Scripted\r\n";
@@ -193,6 +198,9 @@ private:
         if (a.mode == ScriptedAnswer::Whole) {
             socket->write(a.body);
             socket->disconnectFromHost();
+        } else if (a.mode == ScriptedAnswer::CutWithoutTlsClose) {
+            socket->write(a.body);
+            cutWhenWritten(socket);
         } else if (a.mode == ScriptedAnswer::DropMidBody) {
             socket->write(a.body.left(a.body.size() / 2));
             socket->disconnectFromHost();
@@ -209,6 +217,21 @@ private:
             });
             timer->start(a.stepMs);
         }
+    }
+
+    // Once every byte is on its way, closes the TCP connection beneath TLS: aborting
+    // drops it before the close alert is written, as a cut line or an attacker would.
+    static void cutWhenWritten(QSslSocket* socket)
+    {
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer] {
+            socket->flush();
+            if (socket->bytesToWrite() > 0 || socket->encryptedBytesToWrite() > 0)
+                return;
+            timer->stop();
+            socket->abort();
+        });
+        timer->start(1);
     }
 
     QSslServer m_server;
