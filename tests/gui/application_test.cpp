@@ -172,7 +172,8 @@ TEST(Application, SettingsThatCannotBeStoredEndAQuitRunWithTheirCode)
 // A termination signal ends the program in every phase: at the start-up's question
 // about an older settings file (whose box the signal closes) the program ends before
 // its main window opens and writes no settings file, so that the next start asks
-// again; while it runs, it ends like its Quit item and writes the settings.
+// again; while it runs, it ends like its Quit item and writes the settings. A
+// "--html --quit" run ended at that question says by its code that it made no page.
 TEST(Application, TerminationSignalEndsTheProgram)
 {
     struct Restore {
@@ -193,9 +194,14 @@ TEST(Application, TerminationSignalEndsTheProgram)
             return ScriptedPrompt::askYesNo(question);
         }
     };
+    struct Phase {
+        bool atStart;
+        bool quitRun;
+    };
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
-        for (const bool atStart : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "signal " << sig << (atStart ? " at the question" : " while running"));
+        for (const auto [atStart, quitRun] : {Phase{true, false}, Phase{false, false}, Phase{true, true}}) {
+            SCOPED_TRACE(testing::Message() << "signal " << sig << (atStart ? " at the question" : " while running")
+                                            << (quitRun ? " of a --quit run" : ""));
             Termination::reset();
             QTemporaryDir work;
             SignalAtQuestion prompt;
@@ -205,6 +211,8 @@ TEST(Application, TerminationSignalEndsTheProgram)
             RecordingUrlOpener opener;
             App::StartupEnvironment env;
             env.arguments = QStringList{QStringLiteral("cacheledger")};
+            if (quitRun)
+                env.arguments << QStringLiteral("--html") << QStringLiteral("--quit");
             env.workingFolder = work.path();
             Application app(env, ApplicationServices{&prompt, &secrets, &opener, nullptr});
             endOnTerminationSignals(&app);
@@ -212,7 +220,7 @@ TEST(Application, TerminationSignalEndsTheProgram)
                 QTimer::singleShot(0, &app, [sig] { std::raise(sig); });
             // Should the signal not end it, the test fails instead of hanging.
             QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(99); });
-            EXPECT_EQ(app.run(), ExitCode::Normal);
+            EXPECT_EQ(app.run(), quitRun ? ExitCode::Terminated : ExitCode::Normal);
             EXPECT_EQ(app.mainWindow() == nullptr, atStart);
             EXPECT_EQ(QFile::exists(work.filePath(QStringLiteral("CacheLedger.ini"))), !atStart);
             QCoreApplication::processEvents(); // the wake-up the signal left behind

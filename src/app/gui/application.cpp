@@ -84,9 +84,10 @@ Application::~Application()
 int Application::run()
 {
     Event_Open();
-    // Ended during the start-up: nothing has changed that the settings file lacks.
+    // Ended during the start-up: nothing has changed that the settings file lacks. A run
+    // that ends by itself says by its code that it made no page.
     if (Termination::requested())
-        return ExitCode::Normal;
+        return m_state.Flag_CmdQuit ? ExitCode::Terminated : ExitCode::Normal;
     const int exitCode = QApplication::exec();
     // A termination signal stopped a run that ends by itself: the settings file stays
     // as the run found it, and the code tells the script why there is no page.
