@@ -332,10 +332,16 @@ double Get_clPoints_TypeDT(int type, double difficulty, double terrain)
     return difficulty * terrain * typeFactor(type);
 }
 
+bool hasPoints(const StatisticsData& data, quint32 index)
+{
+    return inRange(data, index) && has(data.ArrayFoundDifficulty, index) && has(data.ArrayFoundTerrain, index)
+        && has(data.ArrayFoundType, index) && isRatingCode(data.ArrayFoundDifficulty[index])
+        && isRatingCode(data.ArrayFoundTerrain[index]);
+}
+
 double Get_clPoints_Index(const StatisticsData& data, quint32 index)
 {
-    if (!inRange(data, index) || !has(data.ArrayFoundDifficulty, index) || !has(data.ArrayFoundTerrain, index)
-        || !has(data.ArrayFoundType, index))
+    if (!hasPoints(data, index))
         return 0.0;
     return Get_clPoints_TypeDT(data.ArrayFoundType[index], data.ArrayFoundDifficulty[index] / 2.0,
                                data.ArrayFoundTerrain[index] / 2.0);
@@ -409,8 +415,12 @@ QVector<MonthFigures> Get_MonthFigures(const StatisticsData& data, int firstYear
         if (slot < 0 || slot >= figures.size())
             continue;
         MonthFigures& f = figures[slot];
-        f.points += Get_clPoints_Index(data, i);
         ++f.finds;
+        // A find without a readable rating has no points, and no part in their average.
+        if (hasPoints(data, i)) {
+            f.points += Get_clPoints_Index(data, i);
+            ++f.pointsFinds;
+        }
         const quint8 difficulty = data.ArrayFoundDifficulty.value(i);
         const quint8 terrain = data.ArrayFoundTerrain.value(i);
         if (isRatingCode(difficulty)) {

@@ -48,7 +48,10 @@ constexpr bool isRatingCode(int code)
 
 // Points: difficulty x terrain (rating units) x the factor of the cache type.
 double Get_clPoints_TypeDT(int type, double difficulty, double terrain);
-// Points of one find, recomputed from its type and ratings; 0 out of range.
+// Whether a find has points: both its difficulty and its terrain are ratings.
+bool hasPoints(const StatisticsData& data, quint32 index);
+// Points of one find, recomputed from its type and ratings; 0 out of range and for
+// a find without points.
 double Get_clPoints_Index(const StatisticsData& data, quint32 index);
 
 // Figures of one calendar month (full year, month 1..12) over every find.
@@ -63,6 +66,7 @@ double Get_DifficultyAvg_YearMonth(const StatisticsData& data, int year, int mon
 struct MonthFigures {
     double points = 0.0;     // sum of the finds' points
     quint32 finds = 0;
+    quint32 pointsFinds = 0; // the finds that have points
     double difficulty = 0.0; // sum of the ratings, in rating units, of the finds that have one
     double terrain = 0.0;
     quint32 difficultyFinds = 0; // the finds in each sum

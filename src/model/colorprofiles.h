@@ -26,7 +26,8 @@ void resetColors(AppState& app, int profile);
 
 // The bar-type row (0 single-colour bars, 1 bar images) for a stored bar-type flag:
 // its leading number limited to 0..1 and cut toward zero ("", "0.9", "-3": 0; "1",
-// "1.5", "7": 1).
+// "1.5", "7": 1). The one reading of the flag: the start-up check and the page's
+// bars read it through this too.
 int barTypeRow(const QString& flag);
 
 } // namespace ColorProfiles

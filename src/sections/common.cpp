@@ -3,6 +3,7 @@
 #include "model/appstate.h"
 #include "model/cacheledger.h"
 #include "model/calendar.h"
+#include "model/colorprofiles.h"
 #include "model/html.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
@@ -159,7 +160,8 @@ bool barsAsImages(const PageContext& page)
     const QString& style = (profile >= 0 && profile < count)
         ? app.SpecialColorProfile[profile][kBarStyle][0]
         : builtInColorPalette(0)[kBarStyle][0];
-    return style != u"0";
+    // The one reading of the flag, shared with the colour editor and the start-up check.
+    return ColorProfiles::barTypeRow(style) == 1;
 }
 
 // --- Tables.

@@ -47,7 +47,8 @@ qint64 fiveHundredTarget(qint64 count, qint64 target)
 std::optional<Prediction> predict(qint64 target, qint64 count, const QDate& firstFind, const QDateTime& now,
                                   quint32 cachingDays)
 {
-    if (count <= 0)
+    // Without a caching day up to the file date the first find is no date to count from.
+    if (count <= 0 || cachingDays == 0)
         return std::nullopt;
     const double nowSeconds = plainSeconds(now.date(), now.time());
     const double spanSeconds = nowSeconds - plainSeconds(firstFind, QTime(0, 0));
@@ -186,7 +187,8 @@ private:
         m_lastShown = k;
     }
 
-    // Without a pace (no find of the type) the values show the no-value form "-".
+    // Without a pace (no find of the type, or no caching day) the values show the
+    // no-value form "-".
     PagePlaceholders predictionValues(qint64 target) const
     {
         const std::optional<Prediction> p = predict(target, m_count, m_data.DateFirstFound, today(), m_data.CountDays);

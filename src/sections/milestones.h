@@ -35,7 +35,8 @@ struct Prediction {
 };
 // When `count` finds grow to `target` at the average pace since the first find: the
 // time from the first find (midnight) to `now`, in seconds, per find, times the finds
-// still missing, counted from now. No prediction without a find to take a pace from.
+// still missing, counted from now. No prediction without a find to take a pace from,
+// nor without a caching day (`cachingDays` 0), before which no first find is known.
 std::optional<Prediction> predict(qint64 target, qint64 count, const QDate& firstFind, const QDateTime& now,
                                   quint32 cachingDays);
 

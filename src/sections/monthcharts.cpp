@@ -56,7 +56,7 @@ const MonthChart kPointsTotal{
 const MonthChart kPointsAvg{
     "Sec24HeaderPointsAvg",
     [](const CacheLedger::MonthFigures& f) {
-        return f.finds == 0 ? 0.0 : double(roundHalfAway(f.points / double(f.finds)));
+        return f.pointsFinds == 0 ? 0.0 : double(roundHalfAway(f.points / double(f.pointsFinds)));
     },
     &scaledHeight,
     false,

@@ -14,8 +14,6 @@
 #include "sections/common.h"
 #include "settings/settings.h"
 
-#include <algorithm>
-
 namespace Sections {
 
 namespace {
@@ -115,21 +113,22 @@ private:
                        {QStringLiteral("DAYSTOTAL"), countText(d.CountDaysTotal)},
                        {QStringLiteral("PERCENTCACHING"), percentText(d.CountDays, d.CountDaysTotal, true)}});
         }
-        if (on("AverageCount")) {
-            Section15_LeftColumn(m_page, QStringLiteral("Sec70AverageL"));
-            // A first find made today spans one day, not none.
-            const double perDay = double(d.CountFounds) / double(std::max<quint32>(1, d.CountDaysTotal));
-            const double perCachingDay = double(d.CountFounds) / double(std::max<quint32>(1, d.CountDays));
+        if (openFindRow("AverageCount", QStringLiteral("Sec70AverageL"), d.CountDays > 0)) {
+            // A day count of 0 (the first caching day is today) has no finds per day,
+            // as in section 2; the finds per caching day still have their divisor.
+            const bool span = d.CountDaysTotal > 0;
+            const double perDay = span ? double(d.CountFounds) / double(d.CountDaysTotal) : 0.0;
+            const auto perSpan = [&](double days) { return span ? hundredths(perDay * days) : QStringLiteral("-"); };
             template_(QStringLiteral("Sec70AverageR"),
-                      {{QStringLiteral("PERCACHINGDAY"), hundredths(perCachingDay)},
-                       {QStringLiteral("PERDAY"), hundredths(perDay)},
-                       {QStringLiteral("PERWEEK"), hundredths(perDay * 7.0)},
-                       {QStringLiteral("PERMONTH"), hundredths(perDay * 30.416666)}});
+                      {{QStringLiteral("PERCACHINGDAY"), hundredths(double(d.CountFounds) / double(d.CountDays))},
+                       {QStringLiteral("PERDAY"), perSpan(1.0)},
+                       {QStringLiteral("PERWEEK"), perSpan(7.0)},
+                       {QStringLiteral("PERMONTH"), perSpan(30.416666)}});
         }
         phaseRow("SpanFinds", QStringLiteral("Sec70PhaseCachingL"), d.CountBestCacheRun, d.DateCacheRunStart);
         phaseRow("SpanNoFinds", QStringLiteral("Sec70PhasePauseL"), d.CountBestCachePause, d.DateCachePauseStart);
-        if (on("SpanLast")) {
-            Section15_LeftColumn(m_page, QStringLiteral("Sec70PhaseLastL"));
+        // Without a caching day up to the file date no run or pause is in progress.
+        if (openFindRow("SpanLast", QStringLiteral("Sec70PhaseLastL"), d.LastActivityDays > 0)) {
             template_(d.LastActivityWasRun ? QStringLiteral("Sec70LastRunR") : QStringLiteral("Sec70LastPauseR"),
                       {{QStringLiteral("DAYS"), countText(d.LastActivityDays)},
                        {QStringLiteral("START"), date(d.DateLastActivityStart)},
@@ -208,8 +207,8 @@ private:
         }
     }
 
-    // Opens a row that names a find or a phase; without one it holds "-" alone.
-    // True when the row still waits for its value.
+    // Opens a row that names a find or a phase, or averages over caching days; without
+    // one it holds "-" alone. True when the row still waits for its value.
     bool openFindRow(const char* row, const QString& captionKey, bool any)
     {
         if (!on(row))

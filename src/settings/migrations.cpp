@@ -3,6 +3,7 @@
 // running a migration twice changes nothing more.
 
 #include "model/appstate.h"
+#include "model/colorprofiles.h"
 #include "model/prompt.h"
 #include "model/text.h"
 #include "settings/settings.h"
@@ -135,7 +136,8 @@ void Settings::Settings_Transform_1_9(AppState& app, Prompt& prompt)
     bool warned = false;
     for (int p = 0; p < app.SpecialColorProfileCount; ++p) {
         QString& barStyle = app.SpecialColorProfile[p][10][0];
-        if (barStyle != QStringLiteral("1"))
+        // Read as the colour editor reads it, so that a flag it shows as graphical is checked.
+        if (ColorProfiles::barTypeRow(barStyle) != 1)
             continue;
         const bool usable = Settings_Get_Boolean(0, QStringLiteral("OwnDomainEnabled"))
             && !Settings_Get_String(0, QStringLiteral("OwnDomainPrefix")).isEmpty();

@@ -117,3 +117,21 @@ TEST(SectionForms, NicknameIsWrittenAlikeEverywhere)
     for (const auto& generator : {&Section08_DiffTerrMatrix, &Section13_CountryList, &Section14_Distance})
         EXPECT_TRUE(f.write(generator).contains(QStringLiteral("<i>") + written + QStringLiteral(" ha")));
 }
+
+// The page reads the active profile's bar type as the colour editor and the start-up
+// check do, so it never asks for bar images that neither of them shows nor checks.
+TEST(SectionForms, BarTypeReadAsTheColourEditorReadsIt)
+{
+    const struct {
+        const char* flag;
+        bool images;
+    } cases[] = {
+        {"1", true}, {" 1", true}, {"2", true}, {"1.5", true},
+        {"0", false}, {" 0", false}, {"", false}, {"0.9", false}, {"-3", false}, {"bars", false},
+    };
+    for (const auto& c : cases) {
+        SectionFixture f;
+        f.app().SpecialColorProfile[f.app().SpecialColorProfileSelected][10][0] = QLatin1String(c.flag);
+        EXPECT_EQ(barsAsImages(f.page), c.images) << "'" << c.flag << "'";
+    }
+}

@@ -206,3 +206,39 @@ TEST(SectionDiffTerr, FindWithoutAReadableRatingCountsOnce)
             EXPECT_EQ(capturesOf(f.write(chart), QStringLiteral("<div title='([^']*)'")), QStringList({"2"})) << trace;
     }
 }
+
+// A find without a readable difficulty or terrain has no points: it takes no part in
+// the points of its cache type or in section 24's average points, as it takes none in
+// the averages of the ratings. Beside it one traditional of 2/2 (4 points) in January;
+// a readable 4/2 (8 points) shows the average of both finds.
+TEST(SectionDiffTerr, FindWithoutAReadableRatingHasNoPoints)
+{
+    const struct {
+        quint8 difficulty, terrain; // of the second find, rating x 2
+        const char* typePoints;     // section 6: clCP of the traditionals
+        const char* monthPoints;    // section 24: January's total
+        const char* averagePoints;  // section 24: January's average
+    } cases[] = {
+        {0, 4, "4", "4", "4"},
+        {4, 0, "4", "4", "4"},
+        {0, 0, "4", "4", "4"},
+        {8, 4, "12", "12", "6"},
+    };
+    for (const auto& c : cases) {
+        SectionFixture f;
+        f.add({.date = QStringLiteral("2024-01-02"), .difficulty = 4, .terrain = 4});
+        f.add({.date = QStringLiteral("2024-01-03"), .difficulty = c.difficulty, .terrain = c.terrain});
+        f.analyse(QDate(2024, 2, 1));
+        const std::string trace = std::to_string(c.difficulty) + "/" + std::to_string(c.terrain);
+
+        const QString types = f.write(&Section06_CacheType);
+        EXPECT_EQ(capturesOf(types, QStringLiteral("; text-align: center;'>(\\d+)</td>\r\n<td style='background: #\\w+; color: #\\w+;'>"))
+                      .value(0),
+                  QLatin1String(c.typePoints)) << trace;
+        const auto bars = [&f](void (*chart)(PageContext&)) {
+            return capturesOf(f.write(chart), QStringLiteral("<div title='([^']*)'"));
+        };
+        EXPECT_EQ(bars(&Section24_PointsTotal), QStringList({QLatin1String(c.monthPoints)})) << trace;
+        EXPECT_EQ(bars(&Section24_PointsAvg), QStringList({QLatin1String(c.averagePoints)})) << trace;
+    }
+}

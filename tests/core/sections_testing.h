@@ -77,10 +77,12 @@ struct SectionFixture : PageFixture {
 
     // Today and the file date, then the analysis and the calculation passes as the
     // generation runs them.
-    void analyse(const QDate& today)
+    void analyse(const QDate& today) { analyse(today, today); }
+    // A file written on another day than today.
+    void analyse(const QDate& today, const QDate& fileDate)
     {
         data.DateToday = today;
-        data.DateGPXFile = today;
+        data.DateGPXFile = fileDate;
         Analysis::AnalyzeStatistics(data, settings(), app(), today);
         calculate();
     }

@@ -212,18 +212,6 @@ TEST(SectionText, PositionsOnWholeThousandthsOfAMinute)
             << rowValue(html, QLatin1String(r.caption)).toStdString();
 }
 
-// Mend: a first find made today divides the finds per day by one day, not by none.
-TEST(SectionText, FirstFindTodayDividesByOneDay)
-{
-    SectionFixture f;
-    f.addOn(QStringLiteral("2024-03-10"), 3);
-    f.analyse(QDate(2024, 3, 10));
-    ASSERT_EQ(f.data.CountDaysTotal, 0u);
-    const QString html = f.write(&Section15_TextStatistic);
-    EXPECT_EQ(rowValue(html, QStringLiteral("Average overall:")),
-              QStringLiteral("<b>3</b> finds per caching day, <b>3</b> per day, <b>21</b> per week and <b>91.25</b> per month."));
-}
-
 // Missing homes: the nearest row shows the note, also with the exact distance on; with
 // the distance switched off it shows "-" and the cache, the farthest row the note.
 TEST(SectionText, FindsWithoutAHome)

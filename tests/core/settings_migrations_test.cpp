@@ -1,5 +1,7 @@
 #include "settings_testing.h"
 
+#include "model/colorprofiles.h"
+
 namespace {
 
 // All five, in the order the reader runs them.
@@ -244,7 +246,7 @@ TEST(SettingsMigrations, GraphicalBarsNeedOwnDomain)
         s.app.SpecialColorProfile_AddProfile(u"Mine"_qs);
         for (int p : {0, 2})
             s.app.SpecialColorProfile[p][10][0] = u"1"_qs;
-        s.app.SpecialColorProfile[1][10][0] = u"2"_qs; // not "1": left alone
+        s.app.SpecialColorProfile[1][10][0] = u" 0"_qs; // single-colour bars: left alone
         s.settings.Settings_Set_Boolean(0, u"OwnDomainEnabled"_qs, c.ownDomain);
         s.settings.Settings_Set_String(0, u"OwnDomainPrefix"_qs, QString::fromUtf16(c.prefix));
         ScriptedPrompt prompt;
@@ -252,12 +254,44 @@ TEST(SettingsMigrations, GraphicalBarsNeedOwnDomain)
         const QString expected = c.reset ? u"0"_qs : u"1"_qs;
         EXPECT_EQ(s.app.SpecialColorProfile[0][10][0], expected);
         EXPECT_EQ(s.app.SpecialColorProfile[2][10][0], expected);
-        EXPECT_EQ(s.app.SpecialColorProfile[1][10][0], u"2"_qs);
+        EXPECT_EQ(s.app.SpecialColorProfile[1][10][0], u" 0"_qs);
         if (c.reset) {
             EXPECT_EQ(prompt.messages, QStringList{Settings::LocWarnOwnDomainNeeded()});
             EXPECT_EQ(prompt.icons, QList<Prompt::Icon>{Prompt::Icon::None});
         } else {
             EXPECT_TRUE(prompt.messages.isEmpty());
+        }
+    }
+}
+
+// The start-up reads a stored bar type as the colour editor does: its leading number,
+// blanks before it skipped, limited to 0..1 and cut toward zero. A flag that reads as
+// graphical bars falls back to "0" without an own image domain; one that reads as
+// single-colour bars is left as it stands.
+TEST(SettingsMigrations, BarTypeReadAsTheColourEditorReadsIt)
+{
+    const struct {
+        const char16_t* flag;
+        bool graphical;
+    } cases[] = {
+        {u"1", true},   {u" 1", true},  {u"1 ", true}, {u"\t1", true},  {u"2", true}, {u"1.5", true},
+        {u"0", false},  {u" 0", false}, {u"", false},  {u"0.9", false}, {u"-3", false}, {u"bars", false},
+    };
+    for (const auto& c : cases) {
+        const QString flag = QString::fromUtf16(c.flag);
+        SCOPED_TRACE(("'" + flag + "'").toStdString());
+        EXPECT_EQ(ColorProfiles::barTypeRow(flag), c.graphical ? 1 : 0);
+        for (bool ownDomain : {false, true}) {
+            StartUp s;
+            s.app.SpecialColorProfile_AddProfile(u"Mine"_qs);
+            s.app.SpecialColorProfile[2][10][0] = flag;
+            s.settings.Settings_Set_Boolean(0, u"OwnDomainEnabled"_qs, ownDomain);
+            s.settings.Settings_Set_String(0, u"OwnDomainPrefix"_qs, u"https://example.org/"_qs);
+            ScriptedPrompt prompt;
+            s.settings.Settings_Transform_1_9(s.app, prompt);
+            const bool reset = c.graphical && !ownDomain;
+            EXPECT_EQ(s.app.SpecialColorProfile[2][10][0], reset ? u"0"_qs : flag) << ownDomain;
+            EXPECT_EQ(prompt.messages.size(), reset ? 1 : 0) << ownDomain;
         }
     }
 }
