@@ -68,6 +68,8 @@ public:
     QByteArrayView nextPiece();
     qint64 lineNumber() const { return m_line; }
     bool failed() const;
+    // Bytes the batch now being taken from holds for its pieces and their records.
+    qint64 batchFootprint() const;
     // Stops the cutting and sets data.GPX_MemoryOffset.
     void finish();
 

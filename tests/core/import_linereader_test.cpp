@@ -349,3 +349,53 @@ TEST(ImportLineReader, PiecesCutAheadAreThoseOfTheLineReader)
         EXPECT_EQ(data.GPX_MemoryOffset, expected.offsets.empty() ? 0 : expected.offsets.back());
     }
 }
+
+// Empty lines add pieces but no bytes: a batch is closed by its count of pieces too,
+// so a file of millions of them is cut in batches of a bounded size, into the pieces
+// the line reader cuts.
+TEST(ImportLineReader, BlankLinesKeepEveryBatchSmall)
+{
+    QByteArray content = "<gpx>\n";
+    for (const char* blank : {"\n", "  \t\r\n", "\r"}) {
+        content += QByteArray(blank).repeated(1'000'000);
+        content += "<wpt>";
+    }
+    content += "\n</gpx>\n";
+    // The tags with their lines, and the count of all pieces.
+    using Tags = std::vector<std::pair<QByteArray, qint64>>;
+    Tags expected;
+    qint64 expectedCount = 0;
+    {
+        MemoryContent memory(content, content.size());
+        qint64 offset = 0;
+        GpxLineReader reader(offset, memory);
+        while (!reader.atEnd()) {
+            const QByteArrayView piece = reader.nextPiece();
+            ++expectedCount;
+            if (!piece.isEmpty())
+                expected.emplace_back(piece.toByteArray(), reader.lineNumber());
+        }
+    }
+    ASSERT_GT(expectedCount, 3'000'000);
+
+    StatisticsData data;
+    data.GPX_MemoryOffset = 0;
+    MemoryContent memory(content, content.size());
+    GpxPiecesAhead ahead(data, &memory);
+    Tags got;
+    qint64 count = 0;
+    qint64 largest = 0;
+    while (!ahead.atEnd()) {
+        const QByteArrayView piece = ahead.nextPiece();
+        ++count;
+        if (!piece.isEmpty())
+            got.emplace_back(piece.toByteArray(), ahead.lineNumber());
+        largest = std::max(largest, ahead.batchFootprint());
+    }
+    ahead.finish();
+    EXPECT_EQ(count, expectedCount);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(got.size(), 5u);
+    EXPECT_EQ(data.GPX_MemoryOffset, content.size());
+    EXPECT_LE(largest, 1 << 20) << "bytes held by one batch";
+}
