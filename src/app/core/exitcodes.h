@@ -7,7 +7,7 @@ inline constexpr int Normal = 0;          // normal end, also after a command-li
 inline constexpr int NoSaveFile = 3;      // "--html": the page file could not be obtained
 inline constexpr int NoFinds = 10;        // "--quit": the file holds no find
 inline constexpr int WrongFile = 11;      // "--quit": not an accepted finds file
-inline constexpr int CannotOpen = 12;     // "--quit": the file cannot be opened
+inline constexpr int CannotOpen = 12;     // "--quit": the file cannot be opened or read, or memory ran out
 inline constexpr int GenerationFailed = 13; // "--html --quit": the page could not be generated
 inline constexpr int SettingsNotSaved = 14; // "--quit": the settings could not be stored at exit
 
