@@ -56,6 +56,8 @@ private:
 // that takes them: the same pieces with the same line numbers, in the same order. The
 // content (data.GPX_Memory when none is given) is read from data.GPX_MemoryOffset on;
 // finish() leaves that offset after the last piece taken, as the line reader would.
+// An exception on the cutting thread (memory that runs out) is thrown again to the
+// taker by atEnd() or nextPiece(), after the pieces of the batches handed over before.
 class GpxPiecesAhead {
 public:
     GpxPiecesAhead(StatisticsData& data, GpxContent* content);
