@@ -14,6 +14,8 @@
 #include <QFileInfo>
 
 #include <chrono>
+#include <new>
+#include <optional>
 
 namespace Import {
 
@@ -26,6 +28,18 @@ void report(const AppState& app, Prompt& prompt, const QString& text, int exitCo
     prompt.error(text);
     if (app.Flag_CmdQuit)
         outcome.exitCode = exitCode;
+}
+
+// Memory ran out while the file was loaded or scanned, on whichever thread: reported
+// as a file that cannot be read, with the previous import in place.
+void reportOutOfMemory(const AppState& app, Prompt& prompt, const QString& path, ImportOutcome& outcome)
+{
+    outcome.status = ImportStatus::OpenFailed;
+    report(app, prompt,
+           QStringLiteral("Error: There is not enough memory to import the file %1. Close other programs and try "
+                          "again.")
+               .arg(QDir::toNativeSeparators(path)),
+           ExitCode::CannotOpen, outcome);
 }
 
 QString initialFolder(const Settings& settings)
@@ -66,7 +80,18 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
         return outcome;
     }
     QString openProblem;
-    std::unique_ptr<GpxContent> content = GPX_OpenContent(data, path, &openProblem);
+    std::unique_ptr<GpxContent> content;
+    // A file that cannot be read to its end, or is cut or malformed, leaves the previous
+    // import as it was. The copy shares the find arrays until the scan replaces them.
+    std::optional<StatisticsData> previous;
+    try {
+        content = GPX_OpenContent(data, path, &openProblem);
+        if (content && data.GPX_MemoryOK)
+            previous.emplace(data);
+    } catch (const std::bad_alloc&) {
+        reportOutOfMemory(app, prompt, path, outcome);
+        return outcome;
+    }
     if (!content || !data.GPX_MemoryOK) {
         outcome.status = ImportStatus::OpenFailed;
         report(app, prompt, openProblem.isEmpty() ? WndStatisticsTexts::LocErrorOpenGPX() : openProblem,
@@ -74,9 +99,6 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
         return outcome;
     }
     data.GPX_MemoryOffset = 0;
-    // A file that cannot be read to its end, or is cut or malformed, leaves the previous
-    // import as it was. The copy shares the find arrays until the scan replaces them.
-    const StatisticsData previous = data;
     const QString previousNickname = app.GCNickname;
     const QString previousFile = app.GPXFile;
     outcome.loaded = true;
@@ -91,20 +113,30 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
     if (hooks.showBusy)
         hooks.showBusy();
 
-    ClearArraysAndVariables(data, app);
-    const ScanProblem problem = GPX_ScanContent(data, app, settings, prompt, hooks.serviceEvents, content.get());
+    ScanProblem problem;
+    bool outOfMemory = false;
+    try {
+        ClearArraysAndVariables(data, app);
+        problem = GPX_ScanContent(data, app, settings, prompt, hooks.serviceEvents, content.get());
+    } catch (const std::bad_alloc&) {
+        // The scan's own structures are gone with it; the previous import comes back below.
+        outOfMemory = true;
+    }
     // Nothing reads the content after the scan; an unpacked archive entry can be large.
     content.reset();
     const bool readWhole = data.GPX_MemoryOK;
-    if (!readWhole || problem) {
-        data = previous;
+    if (outOfMemory || !readWhole || problem) {
+        // Moved back, not copied: nothing to allocate when memory is short.
+        data = std::move(*previous);
         app.GCNickname = previousNickname;
         app.GPXFile = previousFile;
         outcome.loaded = false;
     }
     data.GPX_Memory = QByteArray();
 
-    if (!readWhole) {
+    if (outOfMemory) {
+        reportOutOfMemory(app, prompt, path, outcome);
+    } else if (!readWhole) {
         // The file could not be read to its end: reported like a file that cannot be
         // opened; nothing of it is kept.
         outcome.status = ImportStatus::OpenFailed;

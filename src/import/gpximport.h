@@ -27,7 +27,7 @@ struct ImportHooks {
 enum class ImportStatus {
     Done,       // finds were read
     Cancelled,  // no file was chosen: the previous import stands, nothing is shown
-    OpenFailed, // the file could not be loaded: the previous import stands
+    OpenFailed, // the file could not be loaded or read, or memory ran out: the previous import stands
     WrongFile,  // not an accepted finds file: the previous import is gone
     NoFinds,    // an accepted file without a find: the previous import is gone
     Refused,    // an accepted file that is cut or malformed: the previous import stands
@@ -36,7 +36,8 @@ enum class ImportStatus {
 struct ImportOutcome {
     ImportStatus status = ImportStatus::OpenFailed;
     // With "--quit", the code the program ends with (ExitCode::NoFinds, WrongFile for a
-    // wrong or refused file, or CannotOpen, also for a cancelled dialog); 0 otherwise.
+    // wrong or refused file, or CannotOpen, also for a cancelled dialog and for memory
+    // that ran out); 0 otherwise.
     int exitCode = 0;
     // The content was loaded, so the previous import was reset ("Next ->" stays
     // disabled unless status is Done).

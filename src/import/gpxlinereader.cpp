@@ -450,8 +450,11 @@ struct GpxPiecesAhead::Shared {
 namespace {
 
 // Enough pieces in a batch that handing it over costs little, few enough batches on
-// the way that they stay in the cache.
+// the way that they stay in the cache. Empty lines add pieces but no bytes, so the
+// count of pieces closes a batch too; ordinary content closes it by its bytes long
+// before (about a thousand pieces in 128 KiB).
 constexpr qsizetype kBatchBytes = qsizetype(1) << 17;
+constexpr size_t kBatchPieces = 8192;
 constexpr size_t kBatchesAhead = 4;
 
 } // namespace
@@ -461,7 +464,7 @@ void GpxPiecesAhead::fill(Batch& batch)
 {
     batch.bytes.resize(0);
     batch.pieces.clear();
-    while (batch.bytes.size() < kBatchBytes && !m_reader->atEnd()) {
+    while (batch.bytes.size() < kBatchBytes && batch.pieces.size() < kBatchPieces && !m_reader->atEnd()) {
         const QByteArrayView piece = m_reader->nextPiece();
         batch.pieces.push_back({batch.bytes.size(), piece.size(), m_reader->lineNumber(), m_offset});
         batch.bytes.append(piece);
@@ -581,6 +584,13 @@ bool GpxPiecesAhead::failed() const
 {
     // The piece at which reading failed is the last one: failed once it has been taken.
     return m_batch && m_batch->last && m_batch->failed && m_next >= m_batch->pieces.size();
+}
+
+qint64 GpxPiecesAhead::batchFootprint() const
+{
+    if (!m_batch)
+        return 0;
+    return qint64(m_batch->bytes.capacity()) + qint64(m_batch->pieces.capacity() * sizeof(Batch::Piece));
 }
 
 void GpxPiecesAhead::finish()

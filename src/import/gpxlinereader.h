@@ -56,6 +56,8 @@ private:
 // that takes them: the same pieces with the same line numbers, in the same order. The
 // content (data.GPX_Memory when none is given) is read from data.GPX_MemoryOffset on;
 // finish() leaves that offset after the last piece taken, as the line reader would.
+// An exception on the cutting thread (memory that runs out) is thrown again to the
+// taker by atEnd() or nextPiece(), after the pieces of the batches handed over before.
 class GpxPiecesAhead {
 public:
     GpxPiecesAhead(StatisticsData& data, GpxContent* content);
@@ -68,6 +70,8 @@ public:
     QByteArrayView nextPiece();
     qint64 lineNumber() const { return m_line; }
     bool failed() const;
+    // Bytes the batch now being taken from holds for its pieces and their records.
+    qint64 batchFootprint() const;
     // Stops the cutting and sets data.GPX_MemoryOffset.
     void finish();
 

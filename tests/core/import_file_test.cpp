@@ -9,11 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <zip.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace Import;
 
@@ -529,4 +535,109 @@ TEST(ImportFile, LargeFileIsReadInPiecesWithTheSameResult)
     EXPECT_EQ(fromFile.data.ArrayFoundLogText.at(fromFile.data.ArrayFoundLogText.size() - 1),
               QString::fromLatin1(longText));
     EXPECT_EQ(fromFile.data.LogsTotalLength, fromMemory.data.LogsTotalLength);
+}
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Caps the address space of this process at what it holds now plus extra bytes, so
+// that a large allocation fails as it does on a machine short of memory.
+bool capAddressSpace(qint64 extra)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("VmSize:"))
+            continue;
+        const qint64 held = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+        rlimit limit{};
+        if (held <= 0 || getrlimit(RLIMIT_AS, &limit) != 0)
+            return false;
+        limit.rlim_cur = rlim_t(held + extra);
+        return setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    return false;
+}
+
+} // namespace
+
+// An import that runs out of memory, whether on opening or on the thread that cuts the
+// lines, ends as a file that cannot be read: a message, exit code 12 under "--quit",
+// and the previous import in place. Each case runs in a process of its own with its
+// address space capped.
+TEST(ImportFileDeathTest, ImportThatRunsOutOfMemoryIsReportedAndThePreviousImportStays)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer reserves its memory up front and ends the process itself when an "
+                        "allocation fails";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A gigabyte without a line end (a sparse file of zeros): the cutter's buffer must
+    // hold the whole line.
+    const QString oneLine = dir.filePath(QStringLiteral("oneline.gpx"));
+    {
+        QFile file(oneLine);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(1) << 30));
+    }
+    // An archive entry that declares 1.5 GB: the buffer for it is taken before reading.
+    const QString archive = dir.filePath(QStringLiteral("large.zip"));
+    const QByteArray gpx = readFixture("myfinds_10.gpx");
+    ASSERT_TRUE(writeZip(archive, {{QStringLiteral("large.gpx"), gpx, false}}));
+    QByteArray bytes = readAll(archive);
+    const quint32 declared = quint32(3) << 29;
+    for (const char* signature : {"PK\x03\x04", "PK\x01\x02"}) {
+        const qsizetype header = bytes.indexOf(QByteArray(signature, 4));
+        ASSERT_GE(header, 0);
+        const qsizetype sizeField = header + (signature[2] == 3 ? 22 : 24);
+        for (int i = 0; i < 4; ++i)
+            bytes[sizeField + i] = char((declared >> (8 * i)) & 0xFF);
+    }
+    ASSERT_TRUE(writeAll(archive, bytes));
+
+    // In the child: the previous import, then the capped one. The messages go to
+    // standard error, and the exit code is the import's when the previous import stayed.
+    auto importShortOfMemory = [&dir](const QString& path) {
+        // The child made files of its own; the parent's are removed by the parent.
+        const auto removeFiles = qScopeGuard([&dir] { QDir(dir.path()).removeRecursively(); });
+        int code = 90;
+        {
+            Importer im;
+            im.app.Flag_CmdQuit = true;
+            if (im.run(gpxFixture("myfinds_101.gpx")).status == ImportStatus::Done && capAddressSpace(256 << 20)) {
+                im.prompt.messages.clear();
+                const ImportOutcome out = im.run(path);
+                for (const QString& message : im.prompt.messages)
+                    std::fprintf(stderr, "%s\n", qPrintable(message));
+                const bool kept = out.status == ImportStatus::OpenFailed && !out.loaded && im.data.GPX_ImportOK
+                    && im.data.CountFounds == 6 && im.data.ArrayFoundCode.size() == 6
+                    && im.app.GPXFile == QFileInfo(gpxFixture("myfinds_101.gpx")).absoluteFilePath()
+                    && im.busyHidden == im.busyShown && im.prompt.messages.size() == 1;
+                code = kept ? out.exitCode : 91;
+            }
+        }
+        std::fflush(stderr);
+        QDir(dir.path()).removeRecursively();
+        std::_Exit(code);
+    };
+    for (const QString& path : {oneLine, archive}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::string name = QFileInfo(path).fileName().toStdString();
+        EXPECT_EXIT(importShortOfMemory(path), testing::ExitedWithCode(12),
+                    "^Error: There is not enough memory to import the file .*" + name
+                        + "\\. Close other programs and try again\\.\n$");
+    }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <new>
+
 using namespace Import;
 
 namespace {
@@ -348,4 +351,118 @@ TEST(ImportLineReader, PiecesCutAheadAreThoseOfTheLineReader)
         EXPECT_EQ(got.failed, expected.failed);
         EXPECT_EQ(data.GPX_MemoryOffset, expected.offsets.empty() ? 0 : expected.offsets.back());
     }
+}
+
+// Empty lines add pieces but no bytes: a batch is closed by its count of pieces too,
+// so a file of millions of them is cut in batches of a bounded size, into the pieces
+// the line reader cuts.
+TEST(ImportLineReader, BlankLinesKeepEveryBatchSmall)
+{
+    QByteArray content = "<gpx>\n";
+    for (const char* blank : {"\n", "  \t\r\n", "\r"}) {
+        content += QByteArray(blank).repeated(1'000'000);
+        content += "<wpt>";
+    }
+    content += "\n</gpx>\n";
+    // The tags with their lines, and the count of all pieces.
+    using Tags = std::vector<std::pair<QByteArray, qint64>>;
+    Tags expected;
+    qint64 expectedCount = 0;
+    {
+        MemoryContent memory(content, content.size());
+        qint64 offset = 0;
+        GpxLineReader reader(offset, memory);
+        while (!reader.atEnd()) {
+            const QByteArrayView piece = reader.nextPiece();
+            ++expectedCount;
+            if (!piece.isEmpty())
+                expected.emplace_back(piece.toByteArray(), reader.lineNumber());
+        }
+    }
+    ASSERT_GT(expectedCount, 3'000'000);
+
+    StatisticsData data;
+    data.GPX_MemoryOffset = 0;
+    MemoryContent memory(content, content.size());
+    GpxPiecesAhead ahead(data, &memory);
+    Tags got;
+    qint64 count = 0;
+    qint64 largest = 0;
+    while (!ahead.atEnd()) {
+        const QByteArrayView piece = ahead.nextPiece();
+        ++count;
+        if (!piece.isEmpty())
+            got.emplace_back(piece.toByteArray(), ahead.lineNumber());
+        largest = std::max(largest, ahead.batchFootprint());
+    }
+    ahead.finish();
+    EXPECT_EQ(count, expectedCount);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(got.size(), 5u);
+    EXPECT_EQ(data.GPX_MemoryOffset, content.size());
+    EXPECT_LE(largest, 1 << 20) << "bytes held by one batch";
+}
+
+namespace {
+
+// Content whose reading runs out of memory past `readable`, as a buffer that cannot
+// grow any more.
+class ExhaustingContent : public GpxContent {
+public:
+    ExhaustingContent(QByteArray bytes, qint64 readable) : m_bytes(std::move(bytes)), m_readable(readable) {}
+    qint64 size() const override { return m_bytes.size(); }
+    QByteArrayView fetch(qint64 pos, qint64 count) override
+    {
+        if (pos + std::min(count, size() - pos) > m_readable)
+            throw std::bad_alloc();
+        return QByteArrayView(m_bytes.constData() + pos, m_readable - pos);
+    }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_readable;
+};
+
+} // namespace
+
+// Memory that runs out on the cutting thread reaches the taker as the same exception,
+// after the pieces of the batches cut before it; the process goes on.
+TEST(ImportLineReader, AllocationFailureWhileCuttingAheadReachesTheTaker)
+{
+    QByteArray content;
+    for (int i = 0; content.size() < (2 << 20); ++i)
+        content += "<name>GC" + QByteArray::number(i) + "</name>\n";
+    const qint64 readable = content.size() / 2 + 3;
+    std::vector<QByteArray> expected;
+    {
+        ExhaustingContent exhausting(content, readable);
+        qint64 offset = 0;
+        GpxLineReader reader(offset, exhausting);
+        EXPECT_THROW(
+            {
+                while (!reader.atEnd())
+                    expected.push_back(reader.nextPiece().toByteArray());
+            },
+            std::bad_alloc);
+    }
+    ASSERT_GT(expected.size(), 10000u) << "several batches come before the failure";
+
+    ExhaustingContent exhausting(content, readable);
+    StatisticsData data;
+    data.GPX_MemoryOffset = 0;
+    GpxPiecesAhead ahead(data, &exhausting);
+    std::vector<QByteArray> got;
+    EXPECT_THROW(
+        {
+            while (!ahead.atEnd())
+                got.push_back(ahead.nextPiece().toByteArray());
+        },
+        std::bad_alloc);
+    ahead.finish();
+    // The batches handed over before the failure, the one being cut is dropped.
+    ASSERT_GT(got.size(), 0u);
+    ASSERT_LE(got.size(), expected.size());
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), expected.begin()));
+    EXPECT_GT(data.GPX_MemoryOffset, 0);
+    EXPECT_LE(data.GPX_MemoryOffset, readable);
 }
