@@ -380,6 +380,10 @@ TEST(ImportFile, ArchiveWithoutTheExpectedEntrySaysWhatItHolds)
           {QStringLiteral("f.gpx"), gpx}, {QStringLiteral("g.gpx"), gpx}},
          QStringLiteral(" It holds: a.gpx, folder/b.gpx, c.txt, d.gpx, e.gpx and 2 more") + hint},
         {"folders.zip", {{QStringLiteral("folder/"), ""}}, QStringLiteral(" It holds no file at all.")},
+        // Names with a terminal escape, a bell, a bidi override and a line break are
+        // shown with those characters made visible.
+        {"hostile.zip", {{QStringLiteral("a\u001b]0;x\u0007\u202e.gpx"), gpx}, {QStringLiteral("b\nc.gpx"), gpx}},
+         QStringLiteral(" It holds: a[U+001B]]0;x[U+0007][U+202E].gpx, b[U+000A]c.gpx") + hint},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.archive);
