@@ -166,7 +166,7 @@ TEST(FileText, JoinedAndUnterminatedReferencesAreDropped)
     };
     for (const Case& c : cases) {
         const QString kept = dropped(c.text);
-        EXPECT_EQ(kept, c.kept) << shown(c.text);
+        EXPECT_EQ(kept, c.kept) << shown(c.text) << " gives " << shown(kept);
         EXPECT_EQ(firstUnsafeForBrowser(kept), -1) << shown(c.text);
     }
 }
