@@ -1,6 +1,8 @@
 #include "import/filetext.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Import {
 
@@ -34,13 +36,16 @@ int digitValue(char16_t c, bool hex)
     return -1;
 }
 
-// The length of a numeric character reference at `at` that names an unsafe code
-// point; 0 for any other text.
-qsizetype unsafeReference(QStringView text, qsizetype at)
+// Numeric character references are read as a browser reads them: "&#" and decimal
+// digits, or "&#x"/"&#X" and hexadecimal digits, ended by ";" or by the first
+// character that is no such digit, or by the end of the text.
+
+// Whether an unsafe reference starts at `at` (an "&") in the text as it stands.
+bool unsafeReferenceAt(QStringView text, qsizetype at)
 {
-    if (at + 3 >= text.size() || text[at] != u'&' || text[at + 1] != u'#')
-        return 0;
     qsizetype i = at + 2;
+    if (i >= text.size() || text[at + 1] != u'#')
+        return false;
     const bool hex = text[i] == u'x' || text[i] == u'X';
     if (hex)
         ++i;
@@ -48,9 +53,7 @@ qsizetype unsafeReference(QStringView text, qsizetype at)
     char32_t value = 0;
     for (int d; i < text.size() && (d = digitValue(text[i].unicode(), hex)) >= 0; ++i)
         value = std::min<char32_t>(value * (hex ? 16 : 10) + char32_t(d), 0x110000);
-    if (i == first || i >= text.size() || text[i] != u';')
-        return 0;
-    return unsafeCodePoint(value) ? i + 1 - at : 0;
+    return i > first && unsafeCodePoint(value);
 }
 
 // The first position at which something is dropped, or the size.
@@ -58,34 +61,116 @@ qsizetype firstUnsafe(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (unsafeUnit(c) || (c == u'&' && unsafeReference(text, i) > 0))
+        if (unsafeUnit(c) || (c == u'&' && unsafeReferenceAt(text, i)))
             return i;
     }
     return text.size();
 }
 
+// The part of a reference at the end of the kept text.
+struct OpenReference {
+    enum Stage : quint8 { None, Ampersand, Hash, HashX, Digits };
+    Stage stage = None;
+    bool hex = false;
+    char32_t value = 0;
+    qsizetype start = 0; // of its "&"
+};
+
+// Keeps the text character by character and drops an unsafe reference as soon as it
+// ends. What was before a dropped reference can go on with what follows it (the
+// dropped "&" ended it), so the reference each kept "&" ended is kept on a stack and
+// taken up again: one pass, however deeply the pieces nest.
+class Dropper {
+public:
+    explicit Dropper(qsizetype size) { m_kept.reserve(size); }
+
+    void add(QChar ch)
+    {
+        const char16_t c = ch.unicode();
+        if (unsafeUnit(c))
+            return;
+        while (!goesOn(c)) {
+            if (m_open.stage == OpenReference::Digits && unsafeCodePoint(m_open.value)) {
+                dropOpen();
+                if (c == u';')
+                    return; // it ended the dropped reference
+                continue;   // the reference taken up again may go on with c
+            }
+            // c ends what was open, a safe reference or none, and is kept.
+            if (c == u'&') {
+                m_ended.push_back(m_open);
+                m_open = {OpenReference::Ampersand, false, 0, m_kept.size()};
+            } else {
+                m_open = {};
+            }
+            break;
+        }
+        m_kept += ch;
+    }
+
+    QString finish()
+    {
+        while (m_open.stage == OpenReference::Digits && unsafeCodePoint(m_open.value))
+            dropOpen();
+        return std::move(m_kept);
+    }
+
+private:
+    // Whether c continues the open reference; if so, it is taken into it.
+    bool goesOn(char16_t c)
+    {
+        int d = -1;
+        switch (m_open.stage) {
+        case OpenReference::None:
+            return false;
+        case OpenReference::Ampersand:
+            if (c != u'#')
+                return false;
+            m_open.stage = OpenReference::Hash;
+            return true;
+        case OpenReference::Hash:
+            if (c == u'x' || c == u'X') {
+                m_open.stage = OpenReference::HashX;
+                m_open.hex = true;
+                return true;
+            }
+            [[fallthrough]];
+        case OpenReference::HashX:
+        case OpenReference::Digits:
+            d = digitValue(c, m_open.hex);
+            if (d < 0)
+                return false;
+            m_open.stage = OpenReference::Digits;
+            m_open.value = std::min<char32_t>(m_open.value * (m_open.hex ? 16 : 10) + char32_t(d), 0x110000);
+            return true;
+        }
+        return false;
+    }
+
+    void dropOpen()
+    {
+        m_kept.truncate(m_open.start);
+        m_open = m_ended.back();
+        m_ended.pop_back();
+    }
+
+    QString m_kept;
+    OpenReference m_open;
+    std::vector<OpenReference> m_ended; // one per kept "&", in order
+};
+
 } // namespace
 
 void dropUnsafeCharacters(QString& text)
 {
-    const qsizetype first = firstUnsafe(text);
-    if (first == text.size())
+    if (firstUnsafe(text) == text.size())
         return;
-    QString kept;
-    kept.reserve(text.size());
-    kept += QStringView(text).first(first);
-    for (qsizetype i = first; i < text.size();) {
-        const char16_t c = text[i].unicode();
-        if (unsafeUnit(c)) {
-            ++i;
-        } else if (const qsizetype reference = c == u'&' ? unsafeReference(text, i) : 0) {
-            i += reference;
-        } else {
-            kept += text[i];
-            ++i;
-        }
-    }
-    text = kept;
+    // What is left of a dropped character or reference can join with what stands
+    // before it, so the whole text goes through the dropper.
+    Dropper dropper(text.size());
+    for (const QChar c : std::as_const(text))
+        dropper.add(c);
+    text = dropper.finish();
 }
 
 } // namespace Import

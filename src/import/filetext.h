@@ -3,7 +3,9 @@
 // LF and CR would make the saved XHTML page not well-formed, and bidi embeddings,
 // overrides and isolates (U+202A to U+202E, U+2066 to U+2069) let one name reverse the
 // text that follows it on the page; both are dropped, as characters and as numeric
-// character references ("&#8238;", "&#x1;").
+// character references read as a browser reads them ("&#8238;", "&#x1;", and "&#x202E"
+// without its ";"). What is left around a dropped piece is read again, so no
+// reference that it joins into is left either.
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "import/gpxload.h"
 
+#include "model/prompt.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 
@@ -56,7 +57,7 @@ void listFiles(unzFile archive, QStringList& names, qint64& count)
         if (entry.endsWith(u'/'))
             continue;
         if (names.size() < kListedZipEntries)
-            names.append(entry);
+            names.append(quotedInMessage(entry));
         ++count;
     }
 }

@@ -747,7 +747,10 @@ void Scanner::readLogDate(Bytes line)
     if (!pattern) {
         m_log.date = QStringLiteral("2015-01-01");
     } else if (!plausibleDate(read, m_maxYear)) {
-        m_implausible.append({m_cache.code, read});
+        // The code as the find keeps it.
+        QString code = m_cache.code;
+        dropUnsafeCharacters(code);
+        m_implausible.append({code, read});
         m_log.date = QStringLiteral("2015-01-01");
     } else {
         m_log.date = read;
@@ -900,15 +903,15 @@ QString implausibleDatesSummary(const QVector<std::pair<QString, QString>>& entr
     if (entries.isEmpty())
         return QString();
     if (entries.size() == 1) {
-        return QStringLiteral("Please check your log for cache ") + entries[0].first
-            + QStringLiteral(" as the supposed log date is ") + entries[0].second
+        return QStringLiteral("Please check your log for cache ") + quotedInMessage(entries[0].first)
+            + QStringLiteral(" as the supposed log date is ") + quotedInMessage(entries[0].second)
             + QStringLiteral(". Fallback to 2015-01-01 as this log date is not possible.");
     }
     constexpr qsizetype kListed = 20;
     QString text = QStringLiteral("Please check your logs for these caches as the supposed log dates are not "
                                   "possible. Fallback to 2015-01-01 for each of them:");
     for (qsizetype i = 0; i < std::min(kListed, entries.size()); ++i)
-        text += u'\n' + entries[i].first + QStringLiteral(": ") + entries[i].second;
+        text += u'\n' + quotedInMessage(entries[i].first) + QStringLiteral(": ") + quotedInMessage(entries[i].second);
     if (entries.size() > kListed)
         text += QStringLiteral("\n... and ") + numberText(double(entries.size() - kListed), 0)
             + QStringLiteral(" more.");

@@ -47,7 +47,8 @@ ScanProblem GPX_ScanContent(StatisticsData& data, AppState& app, const Settings&
 QString scanProblemMessage(const ScanProblem& problem, const QString& path);
 
 // The text shown once after a scan that replaced implausible log dates; "" for none.
-// entries are "code" and "date as read" pairs in file order.
+// entries are "code" and "date as read" pairs in file order; control and bidi
+// characters in them are shown by their code (`quotedInMessage`).
 QString implausibleDatesSummary(const QVector<std::pair<QString, QString>>& entries);
 
 } // namespace Import

@@ -25,3 +25,20 @@ QString StderrPrompt::chooseOpenFile(const QString&, const QString&)
 {
     return QString();
 }
+
+QString quotedInMessage(QStringView text)
+{
+    const auto hidden = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F
+            || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    };
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (hidden(c.unicode()))
+            shown += QStringLiteral("[U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0') + u']';
+        else
+            shown += c;
+    }
+    return shown;
+}

@@ -44,3 +44,10 @@ public:
     bool askYesNo(const QString& question) override;
     QString chooseOpenFile(const QString& filter, const QString& initialDir = QString()) override;
 };
+
+// Text from a file (a cache code, the name of an archive's entry) as a message quotes
+// it. Control characters, line breaks and tabs among them, and the characters that set
+// the direction of text are shown by their code ("[U+001B]"), so that a quoted text can
+// neither drive the terminal of a command-line run nor turn the rest of a box around.
+// Any other text comes back as it is.
+QString quotedInMessage(QStringView text);

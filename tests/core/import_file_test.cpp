@@ -132,6 +132,23 @@ TEST(ImportFile, SuccessfulImportReportsNicknameAndDate)
     EXPECT_EQ(quiet.generations, 0);
 }
 
+// The status line quotes the file's date as read: a terminal escape or a bidi
+// override in it is shown by its code.
+TEST(ImportFile, StatusLineShowsControlCharactersOfTheFileDateByTheirCode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray gpx = readFixture("myfinds_101.gpx");
+    ASSERT_TRUE(gpx.contains("<time>2017-04-16T"));
+    gpx.replace("<time>2017-04-16T", "<time>2\x1b\xe2\x80\xae" "7-04-16T");
+    const QString path = dir.filePath(QStringLiteral("hostile.gpx"));
+    ASSERT_TRUE(writeAll(path, gpx));
+    Importer im;
+    const ImportOutcome out = im.run(path);
+    EXPECT_EQ(out.status, ImportStatus::Done);
+    EXPECT_EQ(out.statusText, QStringLiteral("Actual GPX: Max & Moritz (2[U+001B][U+202E]7-04-16)"));
+}
+
 TEST(ImportFile, FailuresReportTheirMessageOrExitCode)
 {
     QTemporaryDir dir;
@@ -386,6 +403,10 @@ TEST(ImportFile, ArchiveWithoutTheExpectedEntrySaysWhatItHolds)
           {QStringLiteral("f.gpx"), gpx}, {QStringLiteral("g.gpx"), gpx}},
          QStringLiteral(" It holds: a.gpx, folder/b.gpx, c.txt, d.gpx, e.gpx and 2 more") + hint},
         {"folders.zip", {{QStringLiteral("folder/"), ""}}, QStringLiteral(" It holds no file at all.")},
+        // Names with a terminal escape, a bell, a bidi override and a line break are
+        // shown with those characters made visible.
+        {"hostile.zip", {{QStringLiteral("a\u001b]0;x\u0007\u202e.gpx"), gpx}, {QStringLiteral("b\nc.gpx"), gpx}},
+         QStringLiteral(" It holds: a[U+001B]]0;x[U+0007][U+202E].gpx, b[U+000A]c.gpx") + hint},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.archive);

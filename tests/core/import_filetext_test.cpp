@@ -9,6 +9,9 @@
 #include "page/pagedocument.h"
 #include "page_testing.h"
 
+#include <algorithm>
+#include <random>
+
 using namespace Import;
 
 TEST(FileText, DropsControlAndBidiCharactersAndTheirReferencesOnly)
@@ -27,8 +30,8 @@ TEST(FileText, DropsControlAndBidiCharactersAndTheirReferencesOnly)
         {u"r&#8238;e&#x202E;f&#X202c;g&#x1;h&#0;i&#27;j&#x7F;k&#133;"_qs, u"refghijk"_qs},
         // References to no character at all: surrogates and beyond U+10FFFF.
         {u"s&#xD800;t&#1114112;u&#99999999999999999999;v"_qs, u"stuv"_qs},
-        // Not references: no digits, no semicolon, or a named entity.
-        {u"&#; &#x; &#8238 &#x202e &lrm; &rlo;"_qs, u"&#; &#x; &#8238 &#x202e &lrm; &rlo;"_qs},
+        // Not references: no digits, or a named entity.
+        {u"&#; &#x; &#xg; &# 8238; &lrm; &rlo;"_qs, u"&#; &#x; &#xg; &# 8238; &lrm; &rlo;"_qs},
         {u"\u200e\u200f marks stay"_qs, u"\u200e\u200f marks stay"_qs},
         {QString(), QString()},
     };
@@ -40,6 +43,188 @@ TEST(FileText, DropsControlAndBidiCharactersAndTheirReferencesOnly)
         if (c.text == c.kept) {
             EXPECT_EQ(text.constData(), before) << "an ordinary text is not copied: " << c.text.toStdString();
         }
+    }
+}
+
+namespace {
+
+// What a browser reading the text would show of a control or bidi character: such a
+// character itself, or a numeric character reference to one. A reference is "&#" and
+// decimal digits or "&#x"/"&#X" and hexadecimal digits, ended by ";" or by the first
+// character that is no such digit (or the end of the text).
+bool unsafeCode(char32_t c)
+{
+    return (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD) || (c >= 0x7F && c <= 0x9F)
+        || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFFFE || c == 0xFFFF
+        || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
+}
+
+struct BrowserReference {
+    qsizetype length = 0; // 0: no reference at this place
+    char32_t code = 0;
+};
+
+BrowserReference referenceAt(QStringView text, qsizetype at)
+{
+    if (!text.sliced(at).startsWith(u"&#"))
+        return {};
+    qsizetype i = at + 2;
+    const bool hex = i < text.size() && (text[i] == u'x' || text[i] == u'X');
+    i += hex ? 1 : 0;
+    const qsizetype digits = i;
+    quint64 code = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        int d = -1;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (hex && ((c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            d = (c | 0x20) - u'a' + 10;
+        if (d < 0)
+            break;
+        code = std::min<quint64>(code * (hex ? 16 : 10) + quint64(d), 0x110000);
+    }
+    if (i == digits)
+        return {};
+    if (i < text.size() && text[i] == u';')
+        ++i;
+    return {i - at, char32_t(code)};
+}
+
+// The first place where a browser finds something unsafe; -1 when nowhere.
+qsizetype firstUnsafeForBrowser(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!QChar::isSurrogate(c) && unsafeCode(c))
+            return i;
+        const BrowserReference r = referenceAt(text, i);
+        if (r.length > 0 && unsafeCode(r.code))
+            return i;
+    }
+    return -1;
+}
+
+// Whether `part` is `whole` with some characters left out.
+bool leftOutOf(QStringView part, QStringView whole)
+{
+    qsizetype at = 0;
+    for (const QChar c : whole) {
+        if (at < part.size() && part[at] == c)
+            ++at;
+    }
+    return at == part.size();
+}
+
+QString dropped(QString text)
+{
+    dropUnsafeCharacters(text);
+    return text;
+}
+
+std::string shown(const QString& text)
+{
+    std::string out;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            out += char(c.unicode());
+        else
+            out += "\\u" + QString::number(c.unicode(), 16).rightJustified(4, u'0').toStdString();
+    }
+    return out;
+}
+
+} // namespace
+
+// What is left around a dropped reference can join into a new one, and a reference
+// without its ";" is still read by a browser: both are dropped as well.
+TEST(FileText, JoinedAndUnterminatedReferencesAreDropped)
+{
+    struct Case {
+        QString text;
+        QString kept;
+    };
+    const Case cases[] = {
+        {u"&&#x202E;#x202E;"_qs, u""_qs},
+        // "&#x2" before "&" already names U+0002 and goes first.
+        {u"&#x2&#1;02E;"_qs, u"02E;"_qs},
+        {u"&#x20&#1;2E;"_qs, u""_qs},
+        {u"a&#&#1;x202E;b"_qs, u"ab"_qs},
+        {u"a&#x20&#x20&#1;2&#1;E;b"_qs, u"a&#x20b"_qs},
+        // Joined across a dropped character.
+        {u"&#x20\u202e2E;"_qs, u""_qs},
+        {u"&\u202e#8238;x"_qs, u"x"_qs},
+        // Ended by a blank, by another character or by the end of the text.
+        {u"&#x202E name"_qs, u" name"_qs},
+        {u"&#8238 name"_qs, u" name"_qs},
+        {u"&#X202e<b>"_qs, u"<b>"_qs},
+        {u"&#8238x &#x0000202E-"_qs, u"x -"_qs},
+        {u"a&#x202E"_qs, u"a"_qs},
+        {u"&#1114112 &#0"_qs, u" "_qs},
+        // Safe without ";" as with it: U+202EB is a letter, tab, LF and CR are kept.
+        {u"&#x202Eb &#65 &#x41-&#9 &#10 &#13"_qs, u"&#x202Eb &#65 &#x41-&#9 &#10 &#13"_qs},
+    };
+    for (const Case& c : cases) {
+        const QString kept = dropped(c.text);
+        EXPECT_EQ(kept, c.kept) << shown(c.text) << " gives " << shown(kept);
+        EXPECT_EQ(firstUnsafeForBrowser(kept), -1) << shown(c.text);
+    }
+}
+
+// Random mixes of the pieces that make references: nothing a browser reads as a
+// control or bidi character is left, dropping again changes nothing, and nothing is
+// added or moved.
+TEST(FileText, NoUnsafeReferenceSurvivesInGeneratedTexts)
+{
+    const QString pieces[] = {
+        u"&"_qs, u"&"_qs, u"#"_qs, u"x"_qs, u"X"_qs, u"0"_qs, u"2"_qs, u"8"_qs, u"E"_qs, u"e"_qs, u"a"_qs, u"9"_qs,
+        u";"_qs, u";"_qs, u" "_qs, u"g"_qs, u"\u202e"_qs, u"\u2066"_qs, u"\u001b"_qs, u"\u0007"_qs,
+        u"&#x202E;"_qs, u"&#8238;"_qs, u"&#x202E"_qs, u"&#8238"_qs, u"&#1;"_qs, u"&#x1"_qs, u"&#0"_qs,
+        u"&#x20"_qs, u"&#x2"_qs, u"&#"_qs, u"&#x"_qs, u"&&#x202E;#x202E;"_qs, u"&#x2&#1;02E;"_qs,
+        u"&#x20&#1;2E;"_qs, u"Tom "_qs, u"\u00e4"_qs, u"&amp;"_qs, u"&#228;"_qs, u"&#x41"_qs, u"&#9"_qs,
+        u"\U0001F600"_qs};
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 24);
+    int failures = 0;
+    for (int round = 0; round < 20000 && failures < 5; ++round) {
+        QString text;
+        for (int n = length(random); n > 0; --n)
+            text += pieces[piece(random)];
+        const QString once = dropped(text);
+        const bool safe = firstUnsafeForBrowser(once) == -1;
+        const bool settled = dropped(once) == once;
+        const bool dropsOnly = leftOutOf(once, text);
+        EXPECT_TRUE(safe && settled && dropsOnly)
+            << shown(text) << " gives " << shown(once) << (safe ? "" : ", unsafe") << (settled ? "" : ", not settled")
+            << (dropsOnly ? "" : ", not only dropped");
+        failures += !(safe && settled && dropsOnly);
+    }
+}
+
+// Nested pieces a megabyte long, each dropped reference uncovering the next, or a long
+// run of digits taken up again after every drop: the drop is one pass over the text
+// (one that started over or scanned back per drop would not end on such a text).
+TEST(FileText, MegabyteOfNestedReferencesIsDroppedInOnePass)
+{
+    constexpr qsizetype n = 1 << 17;
+    struct Case {
+        QString text;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QString(n, u'&') + u"#x202E;"_qs.repeated(n) + u"name"_qs, u"name"_qs},
+        {u"&#x"_qs + QString(n, u'0') + u"20"_qs + u"&#1;"_qs.repeated(n) + u"2E;&#x"_qs + QString(n, u'0')
+             + u"41"_qs + u"&#1;"_qs.repeated(n) + u"; end"_qs,
+         u"&#x"_qs + QString(n, u'0') + u"41; end"_qs},
+        {u"&#x20\u202e"_qs.repeated(n) + u"2E;"_qs.repeated(n), u""_qs},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GE(c.text.size(), 1 << 19);
+        QString text = c.text;
+        dropUnsafeCharacters(text);
+        EXPECT_EQ(text.size(), c.kept.size());
+        EXPECT_TRUE(text == c.kept);
     }
 }
 

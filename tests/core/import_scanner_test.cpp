@@ -366,6 +366,47 @@ TEST(ImportScanner, ImplausibleDatesAreSummarisedOnce)
     EXPECT_EQ(quiet.data.CountFounds, 25u);
 }
 
+// A code holding terminal escapes (window title, colour), a bell and a bidi override,
+// with a date holding some too: the message quotes the code as the find keeps it and
+// shows what is left of such characters, so that it neither drives the terminal of a
+// command-line run nor turns the rest of a box around.
+TEST(ImportScanner, ImplausibleDateMessageHoldsNoControlCharacters)
+{
+    const QByteArray hostile = "<wpt lat=\"1\" lon=\"2\">\n<name>GC\x1b]0;owned\x07\x1b[31mRED\xe2\x80\xae" "1</name>\n"
+        + findLog("1", "19\x1b\x07-12-31T00:00:00Z") + "</wpt>\n";
+    const QByteArray second = "<wpt lat=\"1\" lon=\"2\">\n<name>GC\xe2\x80\xaeX</name>\n"
+        + findLog("2", "\xe2\x80\xae" "1-12-31T00:00:00Z") + "</wpt>\n";
+    const QString one = QStringLiteral("Please check your log for cache GC]0;owned[31mRED1 as the supposed log date is "
+                                       "19[U+001B][U+0007]-12-31. Fallback to 2015-01-01 as this log date is not "
+                                       "possible.");
+    const QString both = QStringLiteral("Please check your logs for these caches as the supposed log dates are not "
+                                        "possible. Fallback to 2015-01-01 for each of them:\n"
+                                        "GC]0;owned[31mRED1: 19[U+001B][U+0007]-12-31\nGCX: [U+202E]1-12-31");
+    struct Case {
+        QByteArray waypoints;
+        QString message;
+    };
+    for (const Case& c : {Case{hostile, one}, Case{hostile + second, both}}) {
+        Scan s;
+        s.run(myFinds(c.waypoints));
+        EXPECT_EQ(s.prompt.messages, QStringList{c.message});
+        EXPECT_EQ(s.data.ArrayFoundCode[0], QStringLiteral("GC]0;owned[31mRED1"));
+
+        // A command-line run writes the same text to standard error.
+        Scan quiet;
+        quiet.app.Flag_CmdQuit = true;
+        StderrPrompt console;
+        setContent(quiet.data, myFinds(c.waypoints));
+        ClearArraysAndVariables(quiet.data, quiet.app);
+        testing::internal::CaptureStderr();
+        GPX_ScanContent(quiet.data, quiet.app, quiet.settings, console);
+        const QByteArray printed = QByteArray::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(printed, "Warning: " + c.message.toUtf8() + '\n');
+        for (const char* raw : {"\x1b", "\x07", "\xe2\x80\xae"})
+            EXPECT_FALSE(printed.contains(raw)) << printed.toStdString();
+    }
+}
+
 TEST(ImportScanner, YearsAfter2025AndTheCurrentYearCount)
 {
     // A run in 2031: finds and placed dates up to 2031 are plausible and counted.

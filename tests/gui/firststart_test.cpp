@@ -225,23 +225,28 @@ TEST(FirstStart, LastFindsFileIsImportedOnStartWhenItStillExists)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(QFile::copy(kFixtures + QStringLiteral("/myfinds_10.gpx"), folder.filePath(QStringLiteral("mine.gpx"))));
-    const QByteArray stored = "InitialDirGPX: " + folder.path().toUtf8() + "\r\nInitialFileGPX: mine.gpx\r\n";
     struct Case {
         const char* name;
         bool ticked;
         bool present;
         const char* status;
+        const char* file = "mine.gpx";
     };
     const Case cases[] = {
         {"ticked, file present", true, true, "Actual GPX: Walker (2016-01-02)"},
         {"not ticked", false, true, "Actual GPX: -none-"},
         {"ticked, file gone", true, false, "Last gpx file not found: mine.gpx"},
+        // A stored name with a terminal escape, a bell and a bidi override.
+        {"ticked, hostile name", true, false, "Last gpx file not found: a[U+001B]]0;x[U+0007][U+202E]b.gpx",
+         "a\x1b]0;x\x07\xe2\x80\xae" "b.gpx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.present) {
+        if (!c.present && QFile::exists(folder.filePath(QStringLiteral("mine.gpx")))) {
             ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("mine.gpx"))));
         }
+        const QByteArray stored =
+            "InitialDirGPX: " + folder.path().toUtf8() + "\r\nInitialFileGPX: " + c.file + "\r\n";
         Shell shell;
         writeSettings(shell, QByteArray("GPXAutoImport: ") + (c.ticked ? "YES" : "NO") + "\r\n" + stored);
         WaitingWindowWatch watch;
@@ -254,7 +259,7 @@ TEST(FirstStart, LastFindsFileIsImportedOnStartWhenItStillExists)
         spinFor(200);
         qApp->removeEventFilter(&watch);
 
-        EXPECT_EQ(status->text(), QLatin1String(c.status));
+        EXPECT_EQ(status->text(), QString::fromUtf8(c.status));
         const bool imported = c.ticked && c.present;
         EXPECT_EQ(app.data().CountFounds, imported ? 2u : 0u);
         EXPECT_EQ(app.data().GPX_ImportOK, imported);

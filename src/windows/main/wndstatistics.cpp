@@ -398,7 +398,8 @@ void WndStatistics::GPXAutoImport()
         return; // nothing was imported yet
     const QString path = QDir(m_settings.Settings_Get_String(0, key("InitialDirGPX"))).filePath(name);
     if (!QFileInfo(path).isFile()) {
-        showImportOutcome(false, false, true, QStringLiteral("Last gpx file not found: ") + name, 0x800000);
+        showImportOutcome(false, false, true, QStringLiteral("Last gpx file not found: ") + quotedInMessage(name),
+                          0x800000);
         return;
     }
     importFile(path);
