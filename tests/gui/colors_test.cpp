@@ -310,10 +310,12 @@ TEST(ColorEditor, OwnDomainWarningOpensOverTheEditor)
 
     EXPECT_EQ(shown.text, WndColorsTexts::LocWarnOwnDomainNeeded());
     EXPECT_EQ(shown.over, w->windowHandle()) << "the box belongs over the editor";
-    const QPoint middle = w->frameGeometry().center();
-    EXPECT_LE((shown.centre - middle).manhattanLength(), 4)
-        << "box at " << shown.centre.x() << "," << shown.centre.y() << ", editor at " << middle.x() << ","
-        << middle.y();
+    // Over the middle of the editor (a window system may move it a little once it is
+    // laid out), not over the middle of the screen.
+    const QRect middle(w->frameGeometry().topLeft() + QPoint(w->width() / 4, w->height() / 4), w->size() / 2);
+    EXPECT_TRUE(middle.contains(shown.centre))
+        << "box at " << shown.centre.x() << "," << shown.centre.y() << ", editor's middle "
+        << middle.center().x() << "," << middle.center().y();
     EXPECT_EQ(w->PumBarType()->currentIndex(), 0);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
