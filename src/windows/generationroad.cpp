@@ -62,8 +62,11 @@ Page::GenerationHooks GenerationRoad::generationHooks()
     hooks.setActionsEnabled = setActionsEnabled;
     hooks.fillSpecialCountries = fillSpecialCountries;
     // The first access builds and opens the window (and runs a command-line save);
-    // an open window only receives the new page.
+    // an open window only receives the new page. The page is done: an import that ran
+    // this generation still holds its "Please wait..." window, which must not stand
+    // behind the preview or behind a box that the preview shows.
     hooks.handOver = [this](const LargeText::Utf8Text& page) {
+        m_status.dismiss();
         WndPreview* preview = m_preview.get();
         if (!preview->ProgramEnding())
             preview->SetSource(page.toString());

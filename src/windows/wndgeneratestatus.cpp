@@ -68,7 +68,14 @@ void GenerationStatus::close()
 {
     if (m_depth == 0)
         return;
-    if (--m_depth == 0 && m_window) {
+    if (--m_depth == 0)
+        dismiss();
+}
+
+void GenerationStatus::dismiss()
+{
+    m_depth = 0;
+    if (m_window) {
         // Closing deletes it later; forget it now so a new show builds a fresh one.
         WndGenerateStatus* closing = m_window;
         m_window = nullptr;

@@ -40,6 +40,9 @@ public:
     void show();
     // Ends one show; the last one removes the window. Without a show nothing happens.
     void close();
+    // Removes the window at once, however many shows are open; their closes then do
+    // nothing. For the moment the busy work is over though an outer show has not ended.
+    void dismiss();
 
     // The window while shown, else null.
     WndGenerateStatus* window() const { return m_window; }

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QWebEngineHistory>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -42,8 +43,10 @@ QString shortVersion()
 
 void WndPreview::prepareSaveDialog(QFileDialog& dialog, const SaveRequest& request)
 {
-    // The prompt is the title: in place of a field label it would squeeze the fields.
-    dialog.setWindowTitle(request.prompt);
+    dialog.setWindowTitle(request.title);
+    // The dialog has no line for a prompt (as a field label it would squeeze the
+    // fields); it is what a screen reader says of the dialog.
+    dialog.setAccessibleDescription(request.prompt);
     dialog.setDirectory(request.initialDir);
     dialog.setNameFilter(request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -256,6 +259,8 @@ bool WndPreview::startEngine()
         m_htmlPreview->setFocusPolicy(Qt::StrongFocus);
         m_anchors->place(m_htmlPreview, QRect(24, 48, 788, 421), AnchorLayout::All);
         m_htmlPreview->show();
+        // Earlier renderings are gone from the scheme handler; the view offers no way back.
+        connect(m_page, &QWebEnginePage::loadFinished, this, [this] { m_page->history()->clear(); });
         connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
                 [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
                     if (status != QWebEnginePage::NormalTerminationStatus && m_flagEngine)
@@ -323,7 +328,12 @@ void WndPreview::UpdateView()
         return;
     try {
         m_renderedDocument = PageDocument::PreviewDocument(SourceText(), shortVersion());
-        const QUrl url = PreviewEngine::DocumentUrl(m_services.workingDir);
+        // Every rendering gets an address of its own, the preview file's with a running
+        // number as query. The engine takes a load of the address it shows for a reload,
+        // which keeps the view on the element it showed: text added above it stayed out
+        // of sight, as if the old page were still there.
+        QUrl url = PreviewEngine::DocumentUrl(m_services.workingDir);
+        url.setQuery(QString::number(++m_renderings));
         m_schemeHandler->setDocument(url, m_renderedDocument.toUtf8());
         m_page->setDocumentUrl(url);
         m_htmlPreview->load(url);

@@ -50,8 +50,8 @@ public:
         static Services standard();
     };
 
-    // Sets the save dialog up for the request: the prompt as its title, the folder,
-    // the filter and the suggested name.
+    // Sets the save dialog up for the request: its title, the prompt as its accessible
+    // description, the folder, the filter and the suggested name.
     static void prepareSaveDialog(QFileDialog& dialog, const SaveRequest& request);
 
     // Builds the window and runs its opening: the page buffer goes into the source
@@ -130,6 +130,7 @@ private:
     QString m_htmlFile;
     QString m_source;            // the text last given to the source area
     QString m_renderedDocument;
+    int m_renderings = 0;        // documents handed to the viewer, numbering their addresses
     QString m_saveFailure;       // the failed command-line save, told when the page is shown
 
     AnchorLayout* m_anchors = nullptr;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class ScriptedPrompt : public Prompt {
 public:
     // Answers and chosen files are taken in order; running out of them is a test failure.
@@ -27,6 +29,8 @@ public:
     // Messages also go to standard error, as the program's own prompt sends them in a
     // command-line run.
     bool echoToStderr = false;
+    // Runs while a message stands, where a test looks at the screen as the user sees it.
+    std::function<void(const QString&)> whileShown;
 
     void message(const QString& text, Icon icon = Icon::None) override
     {
@@ -34,6 +38,8 @@ public:
         icons << icon;
         if (echoToStderr)
             StderrPrompt().message(text, icon);
+        if (whileShown)
+            whileShown(text);
     }
     bool askYesNo(const QString& question) override
     {

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -428,38 +429,48 @@ TEST(MessagePrompt, TextFromAFileIsShownAsPlainText)
 
 // A box asked for while a window that closes by itself is in front (the update check
 // closes a moment after it ends): the window goes away under the open box, and the box
-// stays until the user answers it.
+// stays until the user answers it. Over a main window the box belongs to that one; a
+// window that stands alone (the colour editor) has the box placed over it.
 TEST(MessagePrompt, BoxOutlivesAWindowThatClosesByItselfBeneathIt)
 {
-    AppState app;
-    MessageBoxPrompt prompt(app);
-    QWidget main;
-    main.resize(400, 300);
-    main.show();
-    QPointer<QWidget> transient = new QWidget(&main, Qt::Window);
-    transient->setAttribute(Qt::WA_DeleteOnClose);
-    transient->resize(200, 100);
-    transient->show();
-    transient->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(transient));
+    for (const bool alone : {false, true}) {
+        SCOPED_TRACE(alone);
+        AppState app;
+        MessageBoxPrompt prompt(app);
+        QWidget main;
+        main.resize(400, 300);
+        main.show();
+        QPointer<QWidget> transient = new QWidget(alone ? nullptr : &main, Qt::Window);
+        transient->setAttribute(Qt::WA_DeleteOnClose);
+        transient->resize(200, 100);
+        transient->show();
+        transient->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(transient));
+        QWindow* asking = transient->windowHandle();
 
-    // The window closes while the box is open; the box is answered only once the
-    // window is gone.
-    bool closedUnderTheBox = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (transient && qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            transient->close();
-            closedUnderTheBox = true;
-        }
-    });
-    closer.start(50);
-    QTimer watchdog;
-    ShownBox shown;
-    QObject::connect(transient, &QObject::destroyed, [&] { answerBoxes(watchdog, shown); });
-    prompt.message(QStringLiteral("Finds file imported"));
-    EXPECT_TRUE(closedUnderTheBox);
-    EXPECT_TRUE(transient.isNull()) << "the window deleted itself";
-    EXPECT_EQ(shown.boxes, 1);
-    EXPECT_EQ(shown.labelText, QStringLiteral("Finds file imported"));
+        // The window closes while the box is open; the box is answered only once the
+        // window is gone.
+        bool closedUnderTheBox = false;
+        bool overTheAsker = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (transient && box) {
+                overTheAsker = alone ? box->parentWidget() == nullptr && box->windowHandle()->transientParent() == asking
+                                     : box->parentWidget() == &main;
+                transient->close();
+                closedUnderTheBox = true;
+            }
+        });
+        closer.start(50);
+        QTimer watchdog;
+        ShownBox shown;
+        QObject::connect(transient, &QObject::destroyed, [&] { answerBoxes(watchdog, shown); });
+        prompt.message(QStringLiteral("Finds file imported"));
+        EXPECT_TRUE(closedUnderTheBox);
+        EXPECT_TRUE(overTheAsker);
+        EXPECT_TRUE(transient.isNull()) << "the window deleted itself";
+        EXPECT_EQ(shown.boxes, 1);
+        EXPECT_EQ(shown.labelText, QStringLiteral("Finds file imported"));
+    }
 }

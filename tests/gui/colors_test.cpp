@@ -8,6 +8,7 @@
 #include "windows/wndsettings.h"
 
 #include "app/core/dialogtexts.h"
+#include "app/gui/messageboxprompt.h"
 #include "shell_harness.h"
 
 #include "../core/settings_testing.h"
@@ -24,8 +25,11 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -267,6 +271,55 @@ TEST(ColorEditor, ProfileShownWithGraphicalBarsNeedsAUsableImageDomain)
         EXPECT_EQ(page.contains(QStringLiteral("; width:150px;'>&nbsp;</div>")), !usable) << "block bars";
         editor->close();
     }
+}
+
+// The warning about the image domain goes over the editor that asked for it, as the
+// program shows it: the editor stands alone and deletes itself when closed.
+TEST(ColorEditor, OwnDomainWarningOpensOverTheEditor)
+{
+    StartUp s;
+    MessageBoxPrompt prompt(s.app);
+    WndColors::Services services;
+    services.profilesChanged = [] {};
+    QPointer<WndColors> w = new WndColors(s.app, s.settings, prompt, services);
+    ASSERT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
+    w->move(20, 10); // away from the middle of the screen, where a box of no window goes
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    struct Shown {
+        QString text;
+        QPoint centre;
+        QWindow* over = nullptr;
+    } shown;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown.text = box->text();
+        shown.centre = box->frameGeometry().center();
+        shown.over = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    });
+    watchdog.start(50);
+    chooseRow(w->PumBarType(), 1); // "Use graphical bars", no own image domain
+    watchdog.stop();
+
+    EXPECT_EQ(shown.text, WndColorsTexts::LocWarnOwnDomainNeeded());
+    EXPECT_EQ(shown.over, w->windowHandle()) << "the box belongs over the editor";
+    // Over the middle of the editor (a window system may move it a little once it is
+    // laid out), not over the middle of the screen.
+    const QRect middle(w->frameGeometry().topLeft() + QPoint(w->width() / 4, w->height() / 4), w->size() / 2);
+    EXPECT_TRUE(middle.contains(shown.centre))
+        << "box at " << shown.centre.x() << "," << shown.centre.y() << ", editor's middle "
+        << middle.center().x() << "," << middle.center().y();
+    EXPECT_EQ(w->PumBarType()->currentIndex(), 0);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST(ColorEditor, NewProfileTakesTheTypedNameAndTheNewPaletteAndLeavesTheActiveOne)

@@ -43,4 +43,18 @@ TEST(WndGenerateStatus, ShowsABusyNoteThatNestedShowsKeepUntilTheOutermostClose)
     ASSERT_NE(status.window(), nullptr);
     EXPECT_EQ(status.window()->SttStatus()->text(), QStringLiteral("Please wait a moment"));
     status.close();
+
+    // The page is handed over while the import's show is still open: the window goes
+    // at once, and the import's close afterwards leaves nothing behind.
+    status.show();
+    status.show();
+    QPointer<WndGenerateStatus> nested = status.window();
+    status.close();
+    status.dismiss();
+    EXPECT_EQ(status.window(), nullptr);
+    EXPECT_FALSE(nested->isVisible());
+    status.close();
+    EXPECT_EQ(status.depth(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(nested.isNull());
 }

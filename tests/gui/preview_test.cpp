@@ -7,6 +7,7 @@
 #include "page/pagedocument.h"
 #include "preview_testing.h"
 #include "settings/settings.h"
+#include "user_input.h"
 #include "windows/previewengine.h"
 #include "windows/singlewindow.h"
 
@@ -15,13 +16,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTimer>
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -320,6 +324,78 @@ TEST(WndPreview, TabsRenderAnEditedSourceOnlyOnReturn)
     dispose(w);
 }
 
+namespace {
+
+// The text of the page the viewer shows; empty when the page does not answer in time.
+QString shownText(WndPreview* w)
+{
+    auto text = std::make_shared<std::optional<QString>>(); // a late answer must find it alive
+    w->HTMLPreview()->page()->toPlainText([text](const QString& t) { *text = t; });
+    waitFor([&] { return text->has_value(); }, 5000);
+    return text->value_or(QString());
+}
+
+void clickTab(WndPreview* w, int tab)
+{
+    QTabBar* tabs = w->TabPanel1()->tabBar();
+    bringIntoView(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    ASSERT_EQ(w->TabPanel1()->currentIndex(), tab);
+}
+
+// Types at the very start of the source area, as the user does after clicking into it.
+void typeAtStart(WndPreview* w, const QString& text)
+{
+    clickTab(w, WndPreview::SourceTab);
+    clickControl(w->EdfProfile()->viewport());
+    ASSERT_EQ(focused(), w->EdfProfile());
+    pressKey(Qt::Key_Home, Qt::ControlModifier);
+    typeText(text);
+}
+
+} // namespace
+
+// The user types at the start of a page longer than the view and clicks back to the
+// preview: once its load has finished the viewer shows the edited page from its top,
+// each time, and a resize keeps it so.
+TEST(WndPreview, PreviewTabShowsTheTextTypedIntoTheSourceFromTheTop)
+{
+    Harness h;
+    QString page = samplePage();
+    for (int row = 0; row < 80; ++row)
+        page += QStringLiteral("<p>row ") + QString::number(row) + QStringLiteral("</p>\r\n");
+    h.app.StatisticBuffer.assign(page);
+    WndPreview* w = h.open();
+    ASSERT_NE(w->HTMLPreview(), nullptr);
+    QWebEnginePage* view = w->HTMLPreview()->page();
+    int loads = 0;
+    QObject::connect(w->HTMLPreview(), &QWebEngineView::loadFinished, [&](bool ok) { loads += ok ? 1 : 0; });
+    w->SetSource(page);
+    ASSERT_TRUE(waitFor([&] { return loads == 1; }));
+    ASSERT_EQ(shownText(w).count(QStringLiteral("Tr\u00e4ger")), 1);
+
+    for (int edits = 1; edits <= 2; ++edits) {
+        SCOPED_TRACE(edits);
+        typeAtStart(w, QStringLiteral("<h1>EDITED</h1>"));
+        ASSERT_EQ(w->SourceText().count(QStringLiteral("<h1>EDITED</h1>")), edits);
+        clickTab(w, WndPreview::PreviewTab);
+        ASSERT_TRUE(waitFor([&] { return loads == 1 + edits; })) << "no load after the edit";
+        QTest::qWait(300); // the view settles where the engine puts it
+        const QString shown = shownText(w);
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("EDITED\n"))) << shown.left(200).toStdString();
+        EXPECT_EQ(shown.count(QStringLiteral("EDITED")), edits);
+        EXPECT_EQ(view->scrollPosition(), QPointF(0, 0)) << "the edited page is shown from its top";
+    }
+
+    // A resize lays the shown page out anew and loads nothing.
+    w->resize(900, 600);
+    QTest::qWait(500);
+    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(shownText(w).count(QStringLiteral("EDITED")), 2);
+    EXPECT_EQ(view->scrollPosition(), QPointF(0, 0));
+    dispose(w);
+}
+
 TEST(WndPreview, KeysPressCloseAndNext)
 {
     Harness h;
@@ -365,6 +441,39 @@ TEST(WndPreview, SaveDialogStartsInTheRightFolderAndRemembersIt)
               QDir(h.work.path()).absoluteFilePath(QStringLiteral("pages")));
     w->BtnHTMLSave()->click();
     EXPECT_EQ(h.saveRequests.last().initialDir, QDir(h.work.path()).absoluteFilePath(QStringLiteral("pages")));
+    dispose(w);
+}
+
+// "Save as HTML" opens the program's own save dialog, titled "Save statistic file";
+// the user leaves it with Escape and nothing is saved.
+TEST(WndPreview, SaveDialogIsTitledSaveStatisticFile)
+{
+    Harness h;
+    WndPreview::Services services = h.services();
+    services.chooseSaveFile = WndPreview::Services::standard().chooseSaveFile;
+    ASSERT_TRUE(QDir(h.work.path()).mkpath(QStringLiteral("gpx")));
+    WndPreview* w = new WndPreview(h.app, h.settings, h.prompt, h.opener, services);
+    w->SetSource(samplePage());
+
+    QString title;
+    QString folder;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !title.isEmpty())
+            return;
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key_Escape);
+    });
+    watchdog.start(50);
+    clickControl(w->BtnHTMLSave());
+    watchdog.stop();
+    EXPECT_EQ(title, QStringLiteral("Save statistic file"));
+    EXPECT_EQ(folder, QDir(h.work.path()).absoluteFilePath(QStringLiteral("gpx")));
+    EXPECT_TRUE(w->HTMLFile().isEmpty());
+    EXPECT_TRUE(h.settings.Settings_Get_String(0, QStringLiteral("InitialDirHTML")).isEmpty());
     dispose(w);
 }
 

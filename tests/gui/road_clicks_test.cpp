@@ -9,9 +9,18 @@
 #include "user_input.h"
 #include "windows/listbox.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -104,4 +113,83 @@ TEST(Road, SectionSwitchesClickedInTheListReachTheSettingsFileAndTheNextRun)
     const QString saved = QString::fromUtf8(fileBytes(shell.path("CacheLedger.html")));
     EXPECT_TRUE(saved.contains(u"name='finds_per_attributes'"_qs));
     EXPECT_FALSE(saved.contains(u"name='finds_per_year'"_qs));
+}
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
+
+// The text of the page that the viewer shows; empty when it does not answer in time.
+QString shownText(QWebEngineView* view)
+{
+    auto text = std::make_shared<std::optional<QString>>(); // a late answer must find it alive
+    view->page()->toPlainText([text](const QString& t) { *text = t; });
+    waitUntil([&] { return text->has_value(); }, 5000);
+    return text->value_or(QString());
+}
+
+void clickTab(QTabWidget* panel, int tab)
+{
+    QTabBar* tabs = panel->tabBar();
+    bringIntoView(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    ASSERT_EQ(panel->currentIndex(), tab);
+}
+
+} // namespace
+
+// The road of a user who edits the generated page: import, "Next ->", "Generate
+// statistics", a heading typed at the start of the source, back to the preview. Once
+// its load has finished the viewer shows the edited page from its top, the heading in
+// sight; it did show the new text, but scrolled down by the heading's height.
+TEST(Road, PreviewShowsTheGeneratedPageAsEditedInItsSource)
+{
+    Shell shell;
+    shell.prompt.answers = {false}; // no older settings file to take over
+    shell.prompt.files = {kFinds};
+    Application& app = *shell.app;
+    QString before;
+    QString after;
+    QString source;
+    QPointF scrolled(-1, -1);
+    int loads = 0;
+    QTimer::singleShot(0, &app, [&] {
+        WndStatistics* window = app.mainWindow();
+        clickControl(window->control<QPushButton>("BtnImportGPX"));
+        clickControl(window->control<QPushButton>("BtnPnlNext1"));
+        clickControl(window->control<QPushButton>("BtnCreateStats"));
+        WndPreview* preview = app.road()->preview();
+        ASSERT_TRUE(preview && preview->HTMLPreview());
+        QWebEngineView* view = preview->HTMLPreview();
+        QObject::connect(view, &QWebEngineView::loadFinished, [&](bool ok) { loads += ok ? 1 : 0; });
+        ASSERT_TRUE(waitUntil([&] { return loads == 1; }));
+        before = shownText(view);
+
+        clickTab(preview->TabPanel1(), WndPreview::SourceTab);
+        clickControl(preview->EdfProfile()->viewport());
+        pressKey(Qt::Key_Home, Qt::ControlModifier);
+        typeText(u"<h1>EDITED</h1>"_qs);
+        source = preview->SourceText();
+        clickTab(preview->TabPanel1(), WndPreview::PreviewTab);
+        EXPECT_TRUE(waitUntil([&] { return loads == 2; })) << "no load finished after the edit";
+        QTest::qWait(300); // the view settles where the engine puts it
+        after = shownText(view);
+        scrolled = view->page()->scrollPosition();
+        chooseFromMenuBar(app.menu(), u"FileMenu"_qs, u"FileQuit"_qs);
+    });
+    QTimer::singleShot(90000, &app, [] { App::Quit(kHung); });
+    ASSERT_EQ(app.run(), ExitCode::Normal);
+    ASSERT_TRUE(source.startsWith(u"<h1>EDITED</h1><style"_qs));
+    EXPECT_TRUE(before.contains(u"Max & Moritz"_qs)) << before.left(300).toStdString();
+    EXPECT_FALSE(before.contains(u"EDITED"_qs));
+    EXPECT_TRUE(after.startsWith(u"EDITED\n"_qs)) << after.left(300).toStdString();
+    EXPECT_TRUE(after.contains(u"Max & Moritz"_qs));
+    EXPECT_EQ(scrolled, QPointF(0, 0)) << "the edited page is shown from its top";
 }

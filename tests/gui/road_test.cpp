@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -185,6 +187,74 @@ TEST(Road, CommandLineHtmlSaveThatFailsKeepsThePreviewForSavingElsewhere)
     EXPECT_EQ(err.find("Can't create the html file"), std::string::npos) << err;
     EXPECT_EQ(fileBytes(elsewhere),
               PageDocument::SavedDocument(app.state().StatisticBuffer.toString(), app.settings(), QStringLiteral("2.1")));
+}
+
+namespace {
+
+// Whether a "Please wait..." window is on screen.
+bool waitWindowUp()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<WndGenerateStatus*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+// Notes whether a "Please wait..." window was up when the preview window came on screen.
+class PreviewShowWatch : public QObject {
+public:
+    bool shown = false;
+    bool waitWindowWasUp = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<WndPreview*>(watched) && !shown) {
+            shown = true;
+            waitWindowWasUp = waitWindowUp();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// "--html" alone: the import runs the generation inside its own "Please wait..."
+// window, yet that window is gone before the preview opens, also while a box says
+// that the page file could not be written.
+TEST(Road, CommandLineHtmlOpensThePreviewWithTheWaitWindowGone)
+{
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked);
+        Shell shell({QStringLiteral("--html")});
+        if (blocked) {
+            ASSERT_TRUE(QDir().mkpath(shell.path("CacheLedger.html")));
+        }
+        shell.prompt.answers = {false};
+        shell.prompt.files = {kFinds};
+        std::optional<bool> waitUpAtTheBox;
+        shell.prompt.whileShown = [&](const QString&) { waitUpAtTheBox = waitWindowUp(); };
+        PreviewShowWatch watch;
+        qApp->installEventFilter(&watch);
+        Application& app = *shell.app;
+        constexpr int kStillOpen = 42;
+        QTimer::singleShot(0, &app, [&] {
+            QPushButton* import = app.mainWindow()->control<QPushButton>("BtnImportGPX");
+            QTest::mouseClick(import, Qt::LeftButton, {}, import->rect().center());
+            App::Quit(kStillOpen);
+        });
+        QTimer::singleShot(60000, &app, [] { App::Quit(kHung); });
+        EXPECT_EQ(app.run(), kStillOpen);
+        qApp->removeEventFilter(&watch);
+        ASSERT_TRUE(watch.shown);
+        EXPECT_FALSE(watch.waitWindowWasUp) << "the preview opened with the wait window up";
+        ASSERT_EQ(waitUpAtTheBox.has_value(), blocked);
+        if (blocked) {
+            EXPECT_FALSE(*waitUpAtTheBox) << "the wait window stood behind the box";
+        }
+        EXPECT_FALSE(waitWindowUp());
+        EXPECT_EQ(QFileInfo(shell.path("CacheLedger.html")).isFile(), !blocked);
+    }
 }
 
 // Whatever fails on the command-line road, the run ends by itself with its code and

@@ -146,9 +146,9 @@ TEST(Screens, PreferencesDialogShowsEveryCaptionWhole)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The preview's save dialog: the prompt stands in its title, the folder and file-name
-// fields keep their own labels and their room.
-TEST(Screens, SaveDialogHasThePromptAsTitleAndRoomyFields)
+// The preview's save dialog: titled "Save statistic file", the prompt its accessible
+// description; the folder and file-name fields keep their own labels and their room.
+TEST(Screens, SaveDialogHasItsTitleAndRoomyFields)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -165,7 +165,8 @@ TEST(Screens, SaveDialogHasThePromptAsTitleAndRoomyFields)
     spin(300);
     keep(dialog.grab().toImage(), "save-dialog.png");
 
-    EXPECT_EQ(dialog.windowTitle(), request.prompt);
+    EXPECT_EQ(dialog.windowTitle(), request.title);
+    EXPECT_EQ(dialog.accessibleDescription(), request.prompt);
     EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QFileDialog().labelText(QFileDialog::LookIn));
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
     auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 
@@ -18,6 +19,18 @@ QWidget* dialogParent()
     while (window && window->testAttribute(Qt::WA_DeleteOnClose))
         window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     return window;
+}
+
+// A box that stands alone still opens over the window that asked for it (the colour
+// editor is such a window): placed over it by the window system without belonging to
+// it, so that it outlives the window all the same.
+void placeOverAsker(QWidget& box)
+{
+    QWidget* asking = QApplication::activeWindow();
+    if (box.parentWidget() || !asking || !asking->windowHandle())
+        return;
+    box.winId(); // the box's own window, to which the placement belongs
+    box.windowHandle()->setTransientParent(asking->windowHandle());
 }
 
 // Messages carry names, codes and paths from files and the network: shown as plain
@@ -38,6 +51,7 @@ void MessageBoxPrompt::message(const QString& text, Icon icon)
         return;
     }
     QMessageBox box(dialogParent());
+    placeOverAsker(box);
     plainBox(box, text);
     box.setIcon(icon == Icon::Warning ? QMessageBox::Warning
                 : icon == Icon::Question ? QMessageBox::Question
@@ -51,6 +65,7 @@ bool MessageBoxPrompt::askYesNo(const QString& question)
     if (m_app.Flag_CmdQuit)
         return m_console.askYesNo(question);
     QMessageBox box(dialogParent());
+    placeOverAsker(box);
     plainBox(box, question);
     box.setIcon(QMessageBox::Question);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
