@@ -87,6 +87,21 @@ struct Importer {
     }
 };
 
+// Sets the unpacked size that the single entry of a stored archive declares, in its
+// local header and in the central directory; false when a header is missing.
+bool declareUnpackedSize(QByteArray& bytes, quint32 declared)
+{
+    for (const char* signature : {"PK\x03\x04", "PK\x01\x02"}) {
+        const qsizetype header = bytes.indexOf(QByteArray(signature, 4));
+        if (header < 0)
+            return false;
+        const qsizetype sizeField = header + (signature[2] == 3 ? 22 : 24);
+        for (int i = 0; i < 4; ++i)
+            bytes[sizeField + i] = char((declared >> (8 * i)) & 0xFF);
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(ImportFile, SuccessfulImportReportsNicknameAndDate)
@@ -454,13 +469,7 @@ TEST(ImportFile, BrokenArchivesFailWholeAndKeepThePreviousImport)
     ASSERT_TRUE(writeZip(shortEntry, {{QStringLiteral("short.gpx"), gpx, false}}));
     bytes = readAll(shortEntry);
     const quint32 declared = quint32(gpx.size() + 100);
-    for (const char* signature : {"PK\x03\x04", "PK\x01\x02"}) {
-        const qsizetype header = bytes.indexOf(QByteArray(signature, 4));
-        ASSERT_GE(header, 0);
-        const qsizetype sizeField = header + (signature[2] == 3 ? 22 : 24);
-        for (int i = 0; i < 4; ++i)
-            bytes[sizeField + i] = char((declared >> (8 * i)) & 0xFF);
-    }
+    ASSERT_TRUE(declareUnpackedSize(bytes, declared));
     ASSERT_TRUE(writeAll(shortEntry, bytes));
 
     // A damaged archive: the file cut in half.
@@ -620,13 +629,7 @@ TEST(ImportFileDeathTest, ImportThatRunsOutOfMemoryIsReportedAndThePreviousImpor
     ASSERT_TRUE(writeZip(archive, {{QStringLiteral("large.gpx"), gpx, false}}));
     QByteArray bytes = readAll(archive);
     const quint32 declared = quint32(3) << 29;
-    for (const char* signature : {"PK\x03\x04", "PK\x01\x02"}) {
-        const qsizetype header = bytes.indexOf(QByteArray(signature, 4));
-        ASSERT_GE(header, 0);
-        const qsizetype sizeField = header + (signature[2] == 3 ? 22 : 24);
-        for (int i = 0; i < 4; ++i)
-            bytes[sizeField + i] = char((declared >> (8 * i)) & 0xFF);
-    }
+    ASSERT_TRUE(declareUnpackedSize(bytes, declared));
     ASSERT_TRUE(writeAll(archive, bytes));
 
     // In the child: the previous import, then the capped one. The messages go to

@@ -170,6 +170,21 @@ TEST(Application, SettingsThatCannotBeStoredEndAQuitRunWithTheirCode)
     }
 }
 
+namespace {
+
+// Puts the signals' default handling and an unasked termination back after a test
+// that raised them.
+struct RestoreTerminationSignals {
+    ~RestoreTerminationSignals()
+    {
+        for (const int sig : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(sig, SIG_DFL);
+        Termination::reset();
+    }
+};
+
+} // namespace
+
 // A termination signal ends the program in every phase: at the start-up's question
 // about an older settings file (whose box the signal closes) the program ends before
 // its main window opens and writes no settings file, so that the next start asks
@@ -177,14 +192,7 @@ TEST(Application, SettingsThatCannotBeStoredEndAQuitRunWithTheirCode)
 // "--html --quit" run ended at that question says by its code that it made no page.
 TEST(Application, TerminationSignalEndsTheProgram)
 {
-    struct Restore {
-        ~Restore()
-        {
-            for (const int sig : {SIGTERM, SIGINT, SIGHUP})
-                std::signal(sig, SIG_DFL);
-            Termination::reset();
-        }
-    } restore;
+    const RestoreTerminationSignals restore;
     // The question is answered as the box closed by the signal answers it: No.
     struct SignalAtQuestion : ScriptedPrompt {
         int signal = 0;
@@ -237,14 +245,7 @@ TEST(Application, TerminationSignalEndsTheProgram)
 // before the scan, or from within the analysis step or the first step of the page.
 TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
 {
-    struct Restore {
-        ~Restore()
-        {
-            for (const int sig : {SIGTERM, SIGINT, SIGHUP})
-                std::signal(sig, SIG_DFL);
-            Termination::reset();
-        }
-    } restore;
+    const RestoreTerminationSignals restore;
     QTemporaryDir files;
     const QString gpx = files.filePath(QStringLiteral("finds.gpx"));
     Synth::Options options;
