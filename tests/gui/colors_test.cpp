@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QColorDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -317,6 +318,56 @@ TEST(ColorEditor, OwnDomainWarningOpensOverTheEditor)
         << "box at " << shown.centre.x() << "," << shown.centre.y() << ", editor's middle "
         << middle.center().x() << "," << middle.center().y();
     EXPECT_EQ(w->PumBarType()->currentIndex(), 0);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+// The program's own colour dialog opens over the editor whose swatch was clicked, and
+// the colour chosen in it reaches the profile.
+TEST(ColorEditor, ColourDialogOpensOverTheEditor)
+{
+    StartUp s;
+    s.app.SpecialColorProfile_AddProfile(u"Night"_qs);
+    s.app.SpecialColorProfileSelected = 2;
+    s.settings.Settings_Set_String(0, u"ColorProfile"_qs, u"Night"_qs);
+    ScriptedPrompt prompt;
+    WndColors::Services services = WndColors::Services::standard();
+    services.profilesChanged = [] {};
+    QPointer<WndColors> w = new WndColors(s.app, s.settings, prompt, services);
+    w->move(20, 10); // away from the middle of the screen, where a dialog of no window goes
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    struct Shown {
+        QString title;
+        QPoint centre;
+        QWindow* over = nullptr;
+    } shown;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !shown.title.isEmpty())
+            return;
+        shown.title = dialog->windowTitle();
+        shown.centre = dialog->frameGeometry().center();
+        shown.over = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    watchdog.start(50);
+    ColorCanvas* swatch = w->control<ColorCanvas>("CvsTextTitle");
+    QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+    watchdog.stop();
+
+    EXPECT_EQ(shown.title, u"Title text"_qs);
+    EXPECT_EQ(shown.over, w->windowHandle()) << "the dialog belongs over the editor";
+    const QRect middle(w->frameGeometry().topLeft() + QPoint(w->width() / 4, w->height() / 4), w->size() / 2);
+    EXPECT_TRUE(middle.contains(shown.centre))
+        << "dialog at " << shown.centre.x() << "," << shown.centre.y() << ", editor's middle "
+        << middle.center().x() << "," << middle.center().y();
+    EXPECT_EQ(s.app.SpecialColorProfile[2][1][1], u"123456"_qs);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());

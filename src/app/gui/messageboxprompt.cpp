@@ -21,9 +21,9 @@ QWidget* dialogParent()
     return window;
 }
 
-// A box that stands alone still opens over the window that asked for it (the colour
-// editor is such a window): placed over it by the window system without belonging to
-// it, so that it outlives the window all the same.
+
+} // namespace
+
 void placeOverAsker(QWidget& box)
 {
     QWidget* asking = QApplication::activeWindow();
@@ -32,6 +32,8 @@ void placeOverAsker(QWidget& box)
     box.winId(); // the box's own window, to which the placement belongs
     box.windowHandle()->setTransientParent(asking->windowHandle());
 }
+
+namespace {
 
 // Messages carry names, codes and paths from files and the network: shown as plain
 // text, so that markup in them is never a live link, bold text or a local image.

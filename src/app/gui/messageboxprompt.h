@@ -5,6 +5,13 @@
 #include "model/prompt.h"
 
 struct AppState;
+class QWidget;
+
+// A box or dialog that stands alone still opens over the window that asked for it (the
+// colour editor is such a window): placed over it by the window system without
+// belonging to it, so that it outlives the window all the same. Leaves a box that has
+// a parent as it is.
+void placeOverAsker(QWidget& box);
 
 class MessageBoxPrompt final : public Prompt {
 public:

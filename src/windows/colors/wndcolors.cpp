@@ -1,6 +1,7 @@
 #include "windows/colors/wndcolors.h"
 
 #include "app/core/dialogtexts.h"
+#include "app/gui/messageboxprompt.h"
 #include "model/colorprofiles.h"
 #include "model/editorrules.h"
 #include "model/prompt.h"
@@ -102,10 +103,12 @@ WndColors::Services WndColors::Services::standard()
 {
     Services s;
     s.chooseColor = [](const QString& prompt, const QColor& initial) -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(initial, nullptr, prompt);
-        if (!chosen.isValid())
+        QColorDialog dialog(initial);
+        dialog.setWindowTitle(prompt);
+        placeOverAsker(dialog);
+        if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
             return std::nullopt;
-        return chosen;
+        return dialog.selectedColor();
     };
     return s;
 }
