@@ -611,6 +611,8 @@ void Scanner::insideWaypoint(Bytes line)
                 d.GPX_FileSourceSet = true;
             }
         }
+        // Kept without what would break the page; the messages quote it so too.
+        dropUnsafeCharacters(m_cache.code);
         break;
     case Tag::LogEnd:
         endOfLog();
@@ -747,10 +749,7 @@ void Scanner::readLogDate(Bytes line)
     if (!pattern) {
         m_log.date = QStringLiteral("2015-01-01");
     } else if (!plausibleDate(read, m_maxYear)) {
-        // The code as the find keeps it.
-        QString code = m_cache.code;
-        dropUnsafeCharacters(code);
-        m_implausible.append({code, read});
+        m_implausible.append({m_cache.code, read});
         m_log.date = QStringLiteral("2015-01-01");
     } else {
         m_log.date = read;
@@ -789,9 +788,9 @@ void Scanner::endOfLog()
 
 void Scanner::addFindRecord(quint32 words)
 {
-    // The texts of a find that reach the page are kept without what would break it.
-    // The log text only counts there and stays as written.
-    for (QString* text : {&m_cache.code, &m_cache.name, &m_cache.ownerName, &m_cache.country, &m_cache.state})
+    // The texts of a find that reach the page are kept without what would break it (the
+    // code is so already). The log text only counts there and stays as written.
+    for (QString* text : {&m_cache.name, &m_cache.ownerName, &m_cache.country, &m_cache.state})
         dropUnsafeCharacters(*text);
 
     // A log without a date element is dated like a malformed one.

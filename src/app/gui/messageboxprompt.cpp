@@ -21,6 +21,14 @@ QWidget* dialogParent()
     return window;
 }
 
+// Messages carry names, codes and paths from files and the network: shown as plain
+// text, so that markup in them is never a live link, bold text or a local image.
+void plainBox(QMessageBox& box, const QString& text)
+{
+    box.setWindowTitle(QString());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
 
 } // namespace
 
@@ -32,19 +40,6 @@ void placeOverAsker(QWidget& box)
     box.winId(); // the box's own window, to which the placement belongs
     box.windowHandle()->setTransientParent(asking->windowHandle());
 }
-
-namespace {
-
-// Messages carry names, codes and paths from files and the network: shown as plain
-// text, so that markup in them is never a live link, bold text or a local image.
-void plainBox(QMessageBox& box, const QString& text)
-{
-    box.setWindowTitle(QString());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-}
-
-} // namespace
 
 void MessageBoxPrompt::message(const QString& text, Icon icon)
 {
