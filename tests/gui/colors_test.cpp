@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -274,57 +275,100 @@ TEST(ColorEditor, ProfileShownWithGraphicalBarsNeedsAUsableImageDomain)
     }
 }
 
+namespace {
+
+// The editor as the program opens it: standing alone, deleting itself when closed, and
+// away from the middle of the screen, where a box or dialog of no window goes.
+QPointer<WndColors> openAlone(StartUp& s, Prompt& prompt, WndColors::Services services)
+{
+    services.profilesChanged = [] {};
+    QPointer<WndColors> w = new WndColors(s.app, s.settings, prompt, services);
+    w->move(20, 10);
+    w->show();
+    w->activateWindow();
+    return w;
+}
+
+// What a modal window showed: its text, where it stood and which window it was placed over.
+struct ModalSeen {
+    QString text;
+    QPoint centre;
+    QWindow* over = nullptr;
+};
+
+// Does a user's step that opens a modal window of type Modal; the first time that
+// window shows, notes what it shows (`text` of it) and answers it as a user would.
+template <class Modal>
+ModalSeen answerModal(const std::function<void()>& step, const std::function<QString(Modal*)>& text,
+                      const std::function<void(Modal*)>& answer)
+{
+    ModalSeen seen;
+    bool answered = false;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+        if (answered || !modal || !modal->isVisible())
+            return;
+        answered = true;
+        seen.text = text(modal);
+        seen.centre = modal->frameGeometry().center();
+        seen.over = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
+        answer(modal);
+    });
+    watchdog.start(50);
+    step();
+    return seen;
+}
+
+// Whether a modal window stands over the middle of `window` (a window system may move
+// it a little once it is laid out), not over the middle of the screen.
+testing::AssertionResult overTheMiddleOf(const QWidget* window, const ModalSeen& seen)
+{
+    const QRect middle(window->frameGeometry().topLeft() + QPoint(window->width() / 4, window->height() / 4),
+                       window->size() / 2);
+    if (middle.contains(seen.centre))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "at " << seen.centre.x() << "," << seen.centre.y() << ", the middle at "
+                                       << middle.center().x() << "," << middle.center().y();
+}
+
+// Closes the editor as its window's close does, and tells whether it is gone.
+bool closedAndGone(QPointer<WndColors>& w)
+{
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return w.isNull();
+}
+
+} // namespace
+
 // The warning about the image domain goes over the editor that asked for it, as the
 // program shows it: the editor stands alone and deletes itself when closed.
 TEST(ColorEditor, OwnDomainWarningOpensOverTheEditor)
 {
     StartUp s;
     MessageBoxPrompt prompt(s.app);
-    WndColors::Services services;
-    services.profilesChanged = [] {};
-    QPointer<WndColors> w = new WndColors(s.app, s.settings, prompt, services);
+    QPointer<WndColors> w = openAlone(s, prompt, {});
     ASSERT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
-    w->move(20, 10); // away from the middle of the screen, where a box of no window goes
-    w->show();
-    w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 
-    struct Shown {
-        QString text;
-        QPoint centre;
-        QWindow* over = nullptr;
-    } shown;
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        shown.text = box->text();
-        shown.centre = box->frameGeometry().center();
-        shown.over = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
-    });
-    watchdog.start(50);
-    chooseRow(w->PumBarType(), 1); // "Use graphical bars", no own image domain
-    watchdog.stop();
+    const ModalSeen seen = answerModal<QMessageBox>(
+        [&] { chooseRow(w->PumBarType(), 1); }, // "Use graphical bars", no own image domain
+        [](QMessageBox* box) { return box->text(); },
+        [](QMessageBox* box) {
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        });
 
-    EXPECT_EQ(shown.text, WndColorsTexts::LocWarnOwnDomainNeeded());
-    EXPECT_EQ(shown.over, w->windowHandle()) << "the box belongs over the editor";
-    // Over the middle of the editor (a window system may move it a little once it is
-    // laid out), not over the middle of the screen.
-    const QRect middle(w->frameGeometry().topLeft() + QPoint(w->width() / 4, w->height() / 4), w->size() / 2);
-    EXPECT_TRUE(middle.contains(shown.centre))
-        << "box at " << shown.centre.x() << "," << shown.centre.y() << ", editor's middle "
-        << middle.center().x() << "," << middle.center().y();
+    EXPECT_EQ(seen.text, WndColorsTexts::LocWarnOwnDomainNeeded());
+    EXPECT_EQ(seen.over, w->windowHandle()) << "the box belongs over the editor";
+    EXPECT_TRUE(overTheMiddleOf(w, seen));
     EXPECT_EQ(w->PumBarType()->currentIndex(), 0);
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(closedAndGone(w));
 }
 
 // The program's own colour dialog opens over the editor whose swatch was clicked, and
-// the colour chosen in it reaches the profile.
+// the colour typed into it reaches the profile.
 TEST(ColorEditor, ColourDialogOpensOverTheEditor)
 {
     StartUp s;
@@ -332,45 +376,34 @@ TEST(ColorEditor, ColourDialogOpensOverTheEditor)
     s.app.SpecialColorProfileSelected = 2;
     s.settings.Settings_Set_String(0, u"ColorProfile"_qs, u"Night"_qs);
     ScriptedPrompt prompt;
-    WndColors::Services services = WndColors::Services::standard();
-    services.profilesChanged = [] {};
-    QPointer<WndColors> w = new WndColors(s.app, s.settings, prompt, services);
-    w->move(20, 10); // away from the middle of the screen, where a dialog of no window goes
-    w->show();
-    w->activateWindow();
+    QPointer<WndColors> w = openAlone(s, prompt, WndColors::Services::standard());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 
-    struct Shown {
-        QString title;
-        QPoint centre;
-        QWindow* over = nullptr;
-    } shown;
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || !shown.title.isEmpty())
-            return;
-        shown.title = dialog->windowTitle();
-        shown.centre = dialog->frameGeometry().center();
-        shown.over = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
-        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    watchdog.start(50);
     ColorCanvas* swatch = w->control<ColorCanvas>("CvsTextTitle");
-    QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
-    watchdog.stop();
+    const ModalSeen seen = answerModal<QColorDialog>(
+        [&] { QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center()); },
+        [](QColorDialog* dialog) { return dialog->windowTitle(); },
+        [](QColorDialog* dialog) {
+            // The dialog's "HTML:" field, the one that holds the colour as "#rrggbb".
+            QLineEdit* html = nullptr;
+            for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
+                if (field->isVisible() && field->text().startsWith(u'#'))
+                    html = field;
+            if (!html) {
+                QTest::keyClick(dialog, Qt::Key_Escape); // the test then fails on the colour
+                return;
+            }
+            QTest::mouseClick(html, Qt::LeftButton, {}, html->rect().center());
+            QTest::keyClick(html, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(html, QStringLiteral("#123456"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
 
-    EXPECT_EQ(shown.title, u"Title text"_qs);
-    EXPECT_EQ(shown.over, w->windowHandle()) << "the dialog belongs over the editor";
-    const QRect middle(w->frameGeometry().topLeft() + QPoint(w->width() / 4, w->height() / 4), w->size() / 2);
-    EXPECT_TRUE(middle.contains(shown.centre))
-        << "dialog at " << shown.centre.x() << "," << shown.centre.y() << ", editor's middle "
-        << middle.center().x() << "," << middle.center().y();
+    EXPECT_EQ(seen.text, u"Title text"_qs);
+    EXPECT_EQ(seen.over, w->windowHandle()) << "the dialog belongs over the editor";
+    EXPECT_TRUE(overTheMiddleOf(w, seen));
     EXPECT_EQ(s.app.SpecialColorProfile[2][1][1], u"123456"_qs);
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(closedAndGone(w));
 }
 
 TEST(ColorEditor, NewProfileTakesTheTypedNameAndTheNewPaletteAndLeavesTheActiveOne)
