@@ -60,13 +60,14 @@ void AnalyseOnce(PageContext& page, const GenerationHooks& hooks, const Generati
     try {
         callHook(steps.correctLogDates, page);
         callHook(steps.analyze, page);
+        // The lists that follow the finds are filled from them as analysed.
+        page.data.GPX_ImportCalculated = true;
         callHook(hooks.fillSpecialCountries);
     } catch (...) {
         callHook(hooks.closeStatus);
         throw;
     }
     callHook(hooks.closeStatus);
-    page.data.GPX_ImportCalculated = true;
 }
 
 GenerationResult CreateStatistic(PageContext& page, const GenerationHooks& hooks, const GenerationSteps& steps)

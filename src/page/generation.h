@@ -54,7 +54,8 @@ QString NoFindsMessage();
 
 // Once per import, before the first page or the step to the section list: the log-date
 // correction and the analysis, with the status window shown around them; then the
-// import counts as analysed (GPX_ImportCalculated). Nothing when they already ran for
+// import counts as analysed (GPX_ImportCalculated) and the lists that follow the finds
+// are filled (fillSpecialCountries). Nothing when they already ran for
 // this import. A step that throws leaves the import unanalysed and the window closed.
 void AnalyseOnce(PageContext& page, const GenerationHooks& hooks = {},
                  const GenerationSteps& steps = GenerationSteps::standard());

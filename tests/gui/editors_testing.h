@@ -54,7 +54,7 @@ inline QStringList rowTexts(const ListView* view, int row)
 }
 
 // n finds "GC<i>" named "Cache <i>", in the countries given in turn, each with a log
-// text "Log <i>" and a distance of 10 * i (the last one without a home: -1).
+// text "Log <i>" and a distance of 10 * i (the last one without a home: -1), analysed.
 inline void someFinds(StatisticsData& data, int n, const QStringList& countries = {u"Germany"_qs})
 {
     data.forEachFindArray([n](auto& array) { array.resize(n); });
@@ -69,4 +69,5 @@ inline void someFinds(StatisticsData& data, int n, const QStringList& countries 
         data.ArrayFoundCountry.set(i, countries.value(i % countries.size()));
     }
     data.CountFounds = quint32(n);
+    data.GPX_ImportCalculated = true;
 }

@@ -1,15 +1,17 @@
 // The road a new user takes with the mouse: import a finds file, go on to the section
 // list, switch two sections by their boxes, generate, and quit through the File menu;
 // the settings file keeps the switches, and a command-line run with it writes the page
-// they ask for.
+// they ask for. Ticks on the list page name the cache of their row after any import.
 
 #include "app/core/exitcodes.h"
 #include "preview_testing.h"
 #include "shell_harness.h"
 #include "user_input.h"
+#include "windows/filter/wndlistfilter.h"
 #include "windows/listbox.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -192,4 +194,88 @@ TEST(Road, PreviewShowsTheGeneratedPageAsEditedInItsSource)
     EXPECT_TRUE(after.startsWith(u"EDITED\n"_qs)) << after.left(300).toStdString();
     EXPECT_TRUE(after.contains(u"Max & Moritz"_qs));
     EXPECT_EQ(scrolled, QPointF(0, 0)) << "the edited page is shown from its top";
+}
+
+namespace {
+
+// Four finds stored in another order than their dates: GC3003, GC3001, GC3004,
+// GC3002 in the file; GC3001 to GC3004 once the analysis has sorted them.
+const QString kUnsorted = QStringLiteral(CACHELEDGER_FIXTURES "/gpx/references_unsorted.gpx");
+
+QStringList shownCodes(const QAbstractItemView* view)
+{
+    QStringList codes;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        codes << cellIndex(view, row, 2).data().toString();
+    return codes;
+}
+
+} // namespace
+
+// A list of finds is shown, and a tick taken, only on analysed finds: after the same
+// file is imported again from the File menu past the first page, the rows of the FTF
+// list stand in date order, and a tick on the third names the cache of that row in the
+// settings file and on the page, also when the filter refills the rows after an import.
+TEST(Road, ATickAfterAnImportFromTheMenuNamesTheCacheOfItsRow)
+{
+    Shell shell;
+    shell.prompt.answers = {false}; // no older settings file to take over
+    Application& app = *shell.app;
+    const QStringList sorted = {u"GC3001"_qs, u"GC3002"_qs, u"GC3003"_qs, u"GC3004"_qs};
+    QStringList afterImport, afterFilterImport;
+    QString page;
+    QTimer::singleShot(0, &app, [&] {
+        WndStatistics* window = app.mainWindow();
+        shell.prompt.files = {kUnsorted};
+        clickControl(window->control<QPushButton>("BtnImportGPX"));
+        clickControl(window->control<QPushButton>("BtnPnlNext1"));
+        auto* sections = window->control<ListBox>("LbxSectionOrder");
+        clickCell(sections, rowOfSection(sections, 18), 1);
+        auto* lists = window->control<ListBox>("LbxSpecialCacheSelect");
+        clickCellCheck(lists, 0, 0); // the FTF list goes on the page
+        clickCell(lists, 0, 1);
+        clickControl(window->control<QPushButton>("BtnEditSpecialList"));
+        auto* finds = window->control<QAbstractItemView>("LbxSpecialCache");
+        ASSERT_EQ(shownCodes(finds), sorted);
+        clickControl(window->control<QPushButton>("BtnPnlBack31"));
+
+        shell.prompt.files = {kUnsorted};
+        chooseFromMenuBar(app.menu(), u"FileMenu"_qs, u"AppMnuImportGPX"_qs);
+        clickControl(window->control<QPushButton>("BtnEditSpecialList"));
+        afterImport = shownCodes(finds);
+        clickCellCheck(finds, 2, 0);
+
+        // Imported again from the list page with the filter open: the filter's refill
+        // shows the finds as analysed too.
+        clickControl(window->control<QPushButton>("BtnFilters"));
+        WndListFilter* filter = app.listFilterWindow();
+        ASSERT_NE(filter, nullptr);
+        shell.prompt.files = {kUnsorted};
+        chooseFromMenuBar(app.menu(), u"FileMenu"_qs, u"AppMnuImportGPX"_qs);
+        clickControl(filter->control<QLineEdit>("EdfCacheName"));
+        typeText(u"a"_qs);
+        afterFilterImport = shownCodes(finds);
+        pressKey(Qt::Key_Backspace);
+        clickControl(filter->control<QPushButton>("BtnClose"));
+
+        clickControl(window->control<QPushButton>("BtnPnlBack31"));
+        clickControl(window->control<QPushButton>("BtnCreateStats"));
+        page = app.state().StatisticBuffer.toString();
+        chooseFromMenuBar(app.menu(), u"FileMenu"_qs, u"FileQuit"_qs);
+    });
+    QTimer::singleShot(90000, &app, [] { App::Quit(kHung); });
+    ASSERT_EQ(app.run(), ExitCode::Normal);
+    EXPECT_EQ(afterImport, sorted);
+    // "a" is in every name but that of GC3002 ("Plain path" has one too): all four stay.
+    EXPECT_EQ(afterFilterImport, sorted);
+
+    // The tick on the third row: find 2 of the sorted finds, GC3003.
+    ASSERT_EQ(app.state().SpecialCacheCount.value(0), 1);
+    const qint64 find = app.state().SpecialCacheIndex[0][0];
+    EXPECT_EQ(find, 2);
+    EXPECT_EQ(app.data().ArrayFoundCode.text(find), u"GC3003"_qs);
+    const QString ini = QString::fromUtf8(fileBytes(shell.iniPath()));
+    EXPECT_TRUE(block(ini, u"[SPECIALCACHE:FTF]"_qs).contains(u"\r\nEntry: 2, "_qs)) << ini.toStdString();
+    EXPECT_TRUE(page.contains(u"GC3003"_qs));
+    EXPECT_TRUE(page.contains(u"Catch &amp; Release"_qs));
 }

@@ -2,6 +2,7 @@
 
 #include "model/appstate.h"
 #include "model/editorrules.h"
+#include "model/html.h"
 #include "model/statisticsdata.h"
 #include "model/text.h"
 #include "settings/settings.h"
@@ -165,9 +166,13 @@ void SpecialCacheEditor::LbxSpecialCache_Open()
 
 void SpecialCacheEditor::Fill_SpecialCacheList()
 {
+    // Finds not analysed yet stand in the file's order, not the sorted order that the
+    // list's numbers and the stored entries name: no rows, so no tick, until then.
+    const StatisticsData& data = m_context.data;
+    const bool pending = data.CountFounds > 0 && !data.GPX_ImportCalculated;
     // The reset takes the selection away, which empties the log below the list.
     if (m_finds)
-        m_finds->fill(selectedList());
+        m_finds->fill(pending ? -1 : selectedList());
 }
 
 void SpecialCacheEditor::LbxSpecialCache_Change()
@@ -177,7 +182,7 @@ void SpecialCacheEditor::LbxSpecialCache_Change()
         return;
     const qint64 i = m_finds->findOf(m_context.get<ListView>("LbxSpecialCache")->selectedRow());
     if (log)
-        log->setPlainText(m_context.data.ArrayFoundLogText.text(i));
+        log->setPlainText(htmlTextAsShown(m_context.data.ArrayFoundLogText.value(i)));
 }
 
 void SpecialCacheEditor::AnalysisDone()

@@ -31,7 +31,7 @@ public:
 
     // The list page: one row per find that passes the filter, ticked when the find is
     // in the selected list. A fill is a reset of the page's model; with no list
-    // selected the page is empty.
+    // selected, or finds whose analysis is still to run, the page is empty.
     void Fill_SpecialCacheList();
     void LbxSpecialCache_Open();
     void LbxSpecialCache_Change();

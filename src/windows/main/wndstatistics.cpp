@@ -519,10 +519,15 @@ void WndStatistics::importFile(const QString& file)
     const Import::ImportOutcome outcome = m_road->GPX_Import(file);
     // The import has sorted the homes by date: the list shows them in their new order.
     m_homes->LbxHomePosition_Open();
-    // Page 3's rows are find indexes whose cells are read when shown: after the previous
-    // import was reset they would show the new finds under the old rows.
-    if (outcome.loaded)
+    if (outcome.loaded) {
+        // Past page 1 the pages work on analysed finds: the new ones are analysed now, as
+        // "Next ->" would, before a list shows them or a tick names one.
+        if (control<PagePanel>("PnlMain")->value() > 0)
+            m_road->AnalyseOnce();
+        // Page 3's rows are find indexes whose cells are read when shown: after the previous
+        // import was reset they would show the new finds under the old rows.
         m_specialCaches->Fill_SpecialCacheList();
+    }
     showImportOutcome(outcome.loaded, outcome.status == Import::ImportStatus::Done, outcome.statusChanged,
                       outcome.statusText, outcome.statusColor);
 }
