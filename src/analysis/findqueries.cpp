@@ -2,6 +2,7 @@
 
 #include "analysis/passutil.h"
 #include "model/cacheledger.h"
+#include "model/html.h"
 #include "model/text.h"
 #include "settings/settings.h"
 
@@ -54,6 +55,12 @@ std::optional<GeoCenter> meanPosition(const StatisticsData& data, const Settings
     else if (center.longitude < -180.0)
         center.longitude += 360.0;
     return center;
+}
+
+// The filter matches what the list shows: a stored text as a browser reads it.
+bool shownTextContains(QStringView stored, const QString& part)
+{
+    return stored.contains(u'&') ? textContains(htmlTextAsShown(stored), part) : textContains(stored, part);
 }
 
 } // namespace
@@ -182,9 +189,9 @@ bool FilterAccepts(const StatisticsData& data, quint32 i, bool inList)
     if (f[3] == 1
         && outside(data.ArrayFoundDifficulty.value(i), data.FilterDifficultyFrom, data.FilterDifficultyTo))
         return false;
-    if (!data.FilterCacheName.isEmpty() && !textContains(data.ArrayFoundName.value(i), data.FilterCacheName))
+    if (!data.FilterCacheName.isEmpty() && !shownTextContains(data.ArrayFoundName.value(i), data.FilterCacheName))
         return false;
-    return data.FilterLogText.isEmpty() || textContains(data.ArrayFoundLogText.value(i), data.FilterLogText);
+    return data.FilterLogText.isEmpty() || shownTextContains(data.ArrayFoundLogText.value(i), data.FilterLogText);
 }
 
 bool IsRepDigit(qint64 number)

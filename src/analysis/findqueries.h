@@ -62,7 +62,8 @@ bool FilterIsActive(const StatisticsData& data);
 // Whether the find passes the list filter; `inList` tells whether it is an entry of
 // the chosen special-cache list. Ranges compare the stored ratings (times two),
 // both bounds inclusive, so a lower bound above the upper one lets nothing through;
-// the texts must occur in the name or log text, letter case ignored. The neutral
+// the texts must occur in the name or log text as the list shows them (references
+// read as a browser reads them), letter case ignored. The neutral
 // filter lets every find through; an index at or beyond CountFounds none.
 bool FilterAccepts(const StatisticsData& data, quint32 findIndex, bool inList);
 

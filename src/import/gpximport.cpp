@@ -171,8 +171,8 @@ ImportOutcome GPX_Import(StatisticsData& data, AppState& app, Settings& settings
 void Import_Done(StatisticsData& data, const AppState& app, const ImportHooks& hooks, ImportOutcome& outcome)
 {
     outcome.statusChanged = true;
-    outcome.statusText = WndStatisticsTexts::LocActualGPX() + u' ' + quotedInMessage(data.GPXNickname)
-        + QStringLiteral(" (") + quotedInMessage(data.GPXDate) + u')';
+    outcome.statusText = WndStatisticsTexts::LocActualGPX() + u' ' + quotedFileText(data.GPXNickname)
+        + QStringLiteral(" (") + quotedFileText(data.GPXDate) + u')';
     outcome.statusColor = 0x006400;
     data.GPX_ImportCalculated = false;
     if ((app.Flag_CmdHTML || app.Flag_CmdUpload) && hooks.createStatistic)

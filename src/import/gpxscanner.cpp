@@ -902,15 +902,15 @@ QString implausibleDatesSummary(const QVector<std::pair<QString, QString>>& entr
     if (entries.isEmpty())
         return QString();
     if (entries.size() == 1) {
-        return QStringLiteral("Please check your log for cache ") + quotedInMessage(entries[0].first)
-            + QStringLiteral(" as the supposed log date is ") + quotedInMessage(entries[0].second)
+        return QStringLiteral("Please check your log for cache ") + quotedFileText(entries[0].first)
+            + QStringLiteral(" as the supposed log date is ") + quotedFileText(entries[0].second)
             + QStringLiteral(". Fallback to 2015-01-01 as this log date is not possible.");
     }
     constexpr qsizetype kListed = 20;
     QString text = QStringLiteral("Please check your logs for these caches as the supposed log dates are not "
                                   "possible. Fallback to 2015-01-01 for each of them:");
     for (qsizetype i = 0; i < std::min(kListed, entries.size()); ++i)
-        text += u'\n' + quotedInMessage(entries[i].first) + QStringLiteral(": ") + quotedInMessage(entries[i].second);
+        text += u'\n' + quotedFileText(entries[i].first) + QStringLiteral(": ") + quotedFileText(entries[i].second);
     if (entries.size() > kListed)
         text += QStringLiteral("\n... and ") + numberText(double(entries.size() - kListed), 0)
             + QStringLiteral(" more.");

@@ -47,8 +47,8 @@ ScanProblem GPX_ScanContent(StatisticsData& data, AppState& app, const Settings&
 QString scanProblemMessage(const ScanProblem& problem, const QString& path);
 
 // The text shown once after a scan that replaced implausible log dates; "" for none.
-// entries are "code" and "date as read" pairs in file order; control and bidi
-// characters in them are shown by their code (`quotedInMessage`).
+// entries are "code" and "date as read" pairs in file order, quoted as a browser
+// reads them, with control and bidi characters shown by their code (`quotedFileText`).
 QString implausibleDatesSummary(const QVector<std::pair<QString, QString>>& entries);
 
 } // namespace Import

@@ -19,3 +19,13 @@ QString htmlAttributeEscape(QStringView text);
 // character references. Anything else is left as it stands; a decoded "&" is
 // never read again as the start of another reference.
 QString htmlDecodeEntities(const QString& text);
+
+// The characters a browser shows for a stored text ("Catch &amp; Release" gives
+// "Catch & Release"), for the program's own windows, which show it as plain text.
+// Character references are read once, as an HTML parser reads them in text: the
+// HTML 4 entity names and "&apos;" (with their ";"), and numeric references with or
+// without their ";", those of 128 to 159 as the Windows-1252 characters and those
+// that name no character as U+FFFD. Anything else stays as written. A text without
+// "&" comes back as it is, shared rather than copied.
+QString htmlTextAsShown(const QString& text);
+QString htmlTextAsShown(QStringView text);

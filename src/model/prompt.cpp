@@ -1,5 +1,7 @@
 #include "model/prompt.h"
 
+#include "model/html.h"
+
 #include <cstdio>
 
 static void printLine(const QString& text)
@@ -41,4 +43,9 @@ QString quotedInMessage(QStringView text)
             shown += c;
     }
     return shown;
+}
+
+QString quotedFileText(QStringView text)
+{
+    return quotedInMessage(htmlTextAsShown(text));
 }

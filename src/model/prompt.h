@@ -51,3 +51,6 @@ public:
 // neither drive the terminal of a command-line run nor turn the rest of a box around.
 // Any other text comes back as it is.
 QString quotedInMessage(QStringView text);
+// A text of the finds file as a message quotes it: its character references read as
+// a browser reads them ("Catch &amp; Release" shows "Catch & Release"), then quoted so.
+QString quotedFileText(QStringView text);

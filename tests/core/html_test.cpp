@@ -51,3 +51,35 @@ TEST(Html, DecodeEntities)
     for (const Case& c : cases)
         EXPECT_EQ(htmlDecodeEntities(QString::fromUtf8(c.text)).toStdString(), c.decoded) << c.text;
 }
+
+// What a browser shows for a stored text, worked out from the HTML parser's rules.
+TEST(Html, TextAsShownReadsReferencesAsABrowserDoes)
+{
+    struct Case { const char* text; const char* shown; };
+    const Case cases[] = {
+        {"Catch &amp; Release", "Catch & Release"},
+        {"caf&#233; &#xE9;&#XE9; &eacute;", "café éé é"},
+        {"&lt;b&gt;bold&lt;/b&gt; &quot;x&quot; &apos;y&#39;", "<b>bold</b> \"x\" 'y'"},
+        {"&nbsp;&hellip;&euro;&Omega;&AElig;", "\xC2\xA0…€ΩÆ"},
+        {"&#128512; &#x1F600;", "\xF0\x9F\x98\x80 \xF0\x9F\x98\x80"},
+        // 128 to 159 are read as Windows-1252; five of them stay as they are.
+        {"Bob&#146;s &#150; caf&#233; &#128;5", "Bob’s – café €5"},
+        {"&#x80;&#x9F;&#156;", "€Ÿœ"},
+        {"&#129;&#x8D;", "\xC2\x81\xC2\x8D"},
+        // Numeric references end at the first non-digit; the ";" is optional.
+        {"&#233x &#xE9g &#65", "éx ég A"},
+        // What names no character shows as U+FFFD.
+        {"&#0;&#xD800;&#1114112;&#99999999999999999999;", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // A single pass: a decoded "&" starts nothing.
+        {"&amp;lt; &amp;#233; &amp;amp;", "&lt; &#233; &amp;"},
+        // Unknown names, names without their ";", bare ampersands and empty references stay.
+        {"&bogus; &amp &eacute & &# &#x; &;", "&bogus; &amp &eacute & &# &#x; &;"},
+        {"&Eacute;&eacute;&EACUTE;", "Éé&EACUTE;"},
+        {"plain", "plain"},
+        {"", ""},
+        {"&", "&"},
+        {"&#", "&#"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(htmlTextAsShown(QString::fromUtf8(c.text)).toStdString(), c.shown) << c.text;
+}

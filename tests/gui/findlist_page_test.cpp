@@ -1,14 +1,17 @@
 // Page 3 driven as the user drives it: a synthetic finds file imported and analysed,
 // a special-cache list chosen, "Filter ->" opening the filter window, typing and
 // clicking there narrowing the rows of the same list view, a box ticked with the
-// mouse, and the window closed by its button and by the toggle. CACHELEDGER_PAGE3_FINDS
+// mouse, and the window closed by its button and by the toggle; names and logs read as
+// a browser reads them, and the filter matching what the rows show. CACHELEDGER_PAGE3_FINDS
 // sets the number of finds (default 500); with CACHELEDGER_SCREENSHOT_DIR set the
 // page, the filter window and the whole screen are kept there.
 
 #include "shell_harness.h"
+#include "user_input.h"
 
 #include "analysis/findqueries.h"
 #include "gpxsynth.h"
+#include "model/html.h"
 #include "model/text.h"
 #include "windows/filter/wndlistfilter.h"
 #include "windows/listbox.h"
@@ -135,7 +138,8 @@ TEST(FindListPage, FilterWindowNarrowsTheRowsEndToEnd)
     QApplication::processEvents();
     const qint64 firstPaintMs = timer.elapsed();
     view->selectRow(1);
-    EXPECT_EQ(w->control<QPlainTextEdit>("EdfSpecialLog")->toPlainText(), app.data().ArrayFoundLogText[1]);
+    EXPECT_EQ(w->control<QPlainTextEdit>("EdfSpecialLog")->toPlainText(),
+              htmlTextAsShown(app.data().ArrayFoundLogText[1]));
 
     QAbstractItemModel* model = view->model();
     int resets = 0;
@@ -163,7 +167,7 @@ TEST(FindListPage, FilterWindowNarrowsTheRowsEndToEnd)
     EXPECT_EQ(view->model(), model) << "the view keeps its model";
     QList<qint64> named;
     for (quint32 i = 0; i < finds; ++i)
-        if (textContains(app.data().ArrayFoundName[i], typed))
+        if (textContains(htmlTextAsShown(app.data().ArrayFoundName[i]), typed))
             named << i;
     ASSERT_FALSE(named.isEmpty());
     ASSERT_LT(named.size(), qsizetype(finds));
@@ -255,4 +259,87 @@ TEST(FindListPage, ANewImportRefillsThePage)
     for (int r = 0; r < view->rowCount(); ++r)
         EXPECT_EQ(view->model()->index(r, MainWindow::FindListModel::Name).data().toString(),
                   app.data().ArrayFoundName[r]);
+}
+
+// The finds file writes "&" as "&amp;" and may carry other references: the rows, their
+// tool tips and the log below show the characters a browser shows, as plain text, and
+// the filter's texts match what the rows show. The special-country list shows a country
+// so too, and a tick stores it as the file has it.
+TEST(FindListPage, TextsShowAsABrowserShowsThemAndTheFilterMatchesWhatIsShown)
+{
+    Shell shell;
+    Application& app = shell.started();
+    WndStatistics* w = app.mainWindow();
+    shell.prompt.files = {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/references_unsorted.gpx")};
+    clickControl(w->control<QPushButton>("BtnImportGPX"));
+    clickControl(w->control<QPushButton>("BtnPnlNext1"));
+    ASSERT_EQ(app.data().CountFounds, 4u);
+
+    // The special-country list, on the page of section 22.
+    auto* sections = w->control<ListBox>("LbxSectionOrder");
+    int countriesRow = -1;
+    for (int row = 0; row < sections->rowCount(); ++row)
+        if (sections->cellTag(row, 0).toInt() == 22)
+            countriesRow = row;
+    clickCell(sections, countriesRow, 1);
+    auto* countries = w->control<ListBox>("LbxSpecialCountries");
+    int trinidad = -1;
+    for (int row = 0; row < countries->rowCount(); ++row)
+        if (countries->cellText(row, 0) == u"Trinidad & Tobago"_qs)
+            trinidad = row;
+    ASSERT_GE(trinidad, 0) << "the country shows as a browser shows it";
+    clickCellCheck(countries, trinidad, 2);
+    EXPECT_TRUE(app.state().SpecialCountryName.contains(u"Trinidad &amp; Tobago"_qs)) << "stored as in the file";
+
+    auto* lists = w->control<ListBox>("LbxSpecialCacheSelect");
+    clickCell(lists, 0, 1);
+    clickControl(w->control<QPushButton>("BtnEditSpecialList"));
+    auto* view = w->control<ListView>("LbxSpecialCache");
+    ASSERT_EQ(view->rowCount(), 4);
+    const struct {
+        int row;
+        const char* name;
+        const char* log;
+    } rows[] = {
+        {0, "Café corner at the end of the long road behind the station", "Coffee at the café."},
+        {2, "Catch & Release by the old mill where the river bends twice", "Fish & chips <3"},
+        {3, "<b>Bold</b> walk along the cliffs to the lighthouse and back", "<b>Windy</b>."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString name = QString::fromUtf8(r.name);
+        EXPECT_EQ(cellIndex(view, r.row, MainWindow::FindListModel::Name).data().toString(), name);
+        EXPECT_EQ(hoverTip(view, r.row, MainWindow::FindListModel::Name), name);
+        clickCell(view, r.row, MainWindow::FindListModel::Code);
+        EXPECT_EQ(w->control<QPlainTextEdit>("EdfSpecialLog")->toPlainText(), QString::fromUtf8(r.log));
+    }
+
+    // Typed into the filter, a text finds the rows that show it.
+    clickControl(w->control<QPushButton>("BtnFilters"));
+    WndListFilter* filter = app.listFilterWindow();
+    ASSERT_NE(filter, nullptr);
+    const struct {
+        const char* field;
+        const char* typed;
+        QList<qint64> finds;
+    } filters[] = {
+        {"EdfCacheName", "Catch & R", {2}},
+        {"EdfCacheName", "Catch &amp; R", {}},
+        {"EdfCacheName", "CAFÉ", {0}},
+        {"EdfCacheName", "<b>bold</b>", {3}},
+        {"EdfCacheName", "&lt;b&gt;", {}},
+        {"EdfLogText", "chips <3", {2}},
+        {"EdfLogText", "the café.", {0}},
+        {"EdfLogText", "&amp;", {}},
+    };
+    for (const auto& f : filters) {
+        SCOPED_TRACE(std::string(f.field) + ": " + f.typed);
+        auto* field = filter->control<QLineEdit>(f.field);
+        clickControl(field);
+        typeText(QString::fromUtf8(f.typed));
+        EXPECT_EQ(shownFinds(view), f.finds);
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Backspace);
+        EXPECT_EQ(view->rowCount(), 4);
+    }
 }

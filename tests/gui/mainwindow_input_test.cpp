@@ -434,43 +434,32 @@ TEST(UserInput, CutCellsShowTheirWholeTextAndColumnsWiden)
     }
 }
 
-// The characters a tool tip shows: its label renders rich text where the text looks
-// like markup, else the text as it stands.
-namespace {
-QString tipShows()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* label = qobject_cast<QLabel*>(w); label && label->isVisible()
-                                                     && label->objectName() == u"qtooltip_label") {
-            const bool rich = label->textFormat() == Qt::RichText
-                           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-            if (!rich)
-                return label->text();
-            QTextDocument rendered;
-            rendered.setHtml(label->text());
-            return rendered.toPlainText(); // a no-break space reads as a space
-        }
-    return {};
-}
-} // namespace
 
-// Names and countries come from the finds file as they stand: where one is cut in its
-// cell, the mouse resting there shows it letter for letter, markup and entities included.
-TEST(UserInput, CutCellsShowTextsFromTheFindsFileAsTheyStand)
+// Names and countries from the finds file show the characters a browser shows for
+// them, as plain text: where one is cut in its cell, the mouse resting there shows it
+// letter for letter, whatever looks like markup included.
+TEST(UserInput, CutCellsShowTextsFromTheFindsFileAsABrowserReadsThem)
 {
     const struct {
         const char* list;
         int column;
         const char* text;
+        const char* shown;
     } cases[] = {
-        {"LbxSpecialCache", 4, "<b>Bold</b> &amp; <i>x</i> behind the old mill by the river"},
-        {"LbxSpecialCache", 4, "Fish &lt;chips&gt;  two  spaces and a line far too long to fit"},
-        {"LbxSpecialCountries", 0, "<i>Republic</i> of the far too long name &amp; more"},
+        {"LbxSpecialCache", 4, "<b>Bold</b> &amp; <i>x</i> behind the old mill by the river",
+         "<b>Bold</b> & <i>x</i> behind the old mill by the river"},
+        {"LbxSpecialCache", 4, "Fish &lt;chips&gt;  two  spaces and a line far too long to fit",
+         "Fish <chips>  two  spaces and a line far too long to fit"},
+        {"LbxSpecialCache", 4, "Caf&#233; &amp;amp; &#x263A; and a line that is far too long to fit",
+         "Café &amp; ☺ and a line that is far too long to fit"},
+        {"LbxSpecialCountries", 0, "<i>Republic</i> of the far too long name &amp; more",
+         "<i>Republic</i> of the far too long name & more"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list) + ": " + c.text);
         InputWindow t;
         const QString text = QString::fromUtf8(c.text);
+        const QString shown = QString::fromUtf8(c.shown);
         const bool findList = c.list == std::string("LbxSpecialCache");
         int row = 9;
         if (findList) {
@@ -479,24 +468,17 @@ TEST(UserInput, CutCellsShowTextsFromTheFindsFileAsTheyStand)
         } else {
             t.data.ArrayFoundCountry.set(9, text);
             t.window->fillSpecialCountries();
-            row = t.countryRow(text);
+            row = t.countryRow(shown);
             ASSERT_GE(row, 0);
         }
         QAbstractItemView* view = t.itemView(c.list);
         bringIntoView(view);
         view->scrollTo(cellIndex(view, row, c.column));
-        ASSERT_EQ(cellIndex(view, row, c.column).data().toString(), text);
+        ASSERT_EQ(cellIndex(view, row, c.column).data().toString(), shown);
         const auto* delegate = qobject_cast<const CellDelegate*>(view->itemDelegate());
         ASSERT_TRUE(delegate && delegate->textIsCut(view, cellIndex(view, row, c.column))) << "the cell is cut";
 
-        QToolTip::hideText();
-        // The mouse comes from elsewhere (a move to where it already is goes unseen) and rests.
-        const QPoint rest = view->visualRect(cellIndex(view, row, c.column)).center();
-        QTest::mouseMove(view->viewport(), rest + QPoint(0, 3));
-        QTest::mouseMove(view->viewport(), rest);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "no tool tip";
-        EXPECT_EQ(tipShows(), text);
-        QToolTip::hideText();
+        EXPECT_EQ(hoverTip(view, row, c.column), shown);
     }
 }
 

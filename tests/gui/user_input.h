@@ -12,9 +12,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -49,10 +52,19 @@ inline void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         QTest::keyClick(w, Qt::Key(key), modifiers);
 }
 
+// Letters beyond ASCII come as a keyboard layout that has them sends them: a key
+// without a Qt key code, carrying its text.
 inline void typeText(const QString& text)
 {
-    if (QWidget* w = focused())
-        QTest::keyClicks(w, text);
+    QWidget* w = focused();
+    if (!w)
+        return;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 // Where a click on a control lands: on the box of a check box or radio button, where
@@ -162,4 +174,39 @@ inline void typeIntoCell(QAbstractItemView* view, int row, int column, const QSt
         QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
+}
+
+// The characters a tool tip shows: its label renders rich text where the text looks
+// like markup, else the text as it stands.
+inline QString tipShows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->isVisible()
+                                                     && label->objectName() == u"qtooltip_label") {
+            const bool rich = label->textFormat() == Qt::RichText
+                           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (!rich)
+                return label->text();
+            QTextDocument rendered;
+            rendered.setHtml(label->text());
+            return rendered.toPlainText(); // a no-break space reads as a space
+        }
+    return {};
+}
+
+// What the tool tip shows while the mouse rests on a cell; empty when none comes up.
+inline QString hoverTip(QAbstractItemView* view, int row, int column)
+{
+    bringIntoView(view);
+    view->scrollTo(cellIndex(view, row, column));
+    QToolTip::hideText();
+    // The mouse comes from elsewhere (a move to where it already is goes unseen) and rests.
+    const QPoint rest = view->visualRect(cellIndex(view, row, column)).center();
+    QTest::mouseMove(view->viewport(), rest + QPoint(0, 3));
+    QTest::mouseMove(view->viewport(), rest);
+    const bool shown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000);
+    EXPECT_TRUE(shown) << "no tool tip";
+    const QString tip = shown ? tipShows() : QString();
+    QToolTip::hideText();
+    return tip;
 }

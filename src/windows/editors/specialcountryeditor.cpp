@@ -3,6 +3,7 @@
 #include "analysis/specialcountries.h"
 #include "app/core/windowtexts.h"
 #include "model/appstate.h"
+#include "model/html.h"
 #include "model/prompt.h"
 #include "windows/listbox.h"
 
@@ -39,9 +40,11 @@ void SpecialCountryEditor::Fill_SpecialCountries()
     const AppState& app = m_context.app;
     const QString show = QStringLiteral("Show");
     for (const Analysis::SpecialCountryRow& c : rows) {
-        const int row = list->addRow({c.name, Analysis::CountryFindsText(c.finds), show,
+        const int row = list->addRow({htmlTextAsShown(c.name), Analysis::CountryFindsText(c.finds), show,
                                       c.mapOffered ? show : QStringLiteral("-")});
         list->setCellTag(row, 0, c.index);
+        // The row shows the name as a browser does; an entry stores it as the finds file has it.
+        list->setCellTag(row, 1, c.name);
         list->setCellCheck(row, 2, c.index >= 0 && app.SpecialCountryList[c.index]);
         if (c.mapOffered)
             list->setCellCheck(row, 3, c.index >= 0 && app.SpecialCountryMap[c.index]);
@@ -70,7 +73,7 @@ void SpecialCountryEditor::LbxSpecialCountries_CellAction(int row, int column)
     if (index < 0) {
         if (!ticked)
             return;
-        index = app.SpecialCountries_AddEntry(list->cellText(row, 0), false, false);
+        index = app.SpecialCountries_AddEntry(list->cellTag(row, 1).toString(), false, false);
         list->setCellTag(row, 0, index);
     }
     if (column == 2)

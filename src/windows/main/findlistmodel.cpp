@@ -2,6 +2,7 @@
 
 #include "model/appstate.h"
 #include "model/editorrules.h"
+#include "model/html.h"
 #include "model/statisticsdata.h"
 
 namespace MainWindow {
@@ -103,11 +104,11 @@ QString FindListModel::text(quint32 i, int column) const
     case Date:
         return d.ArrayFoundDate.text(i);
     case Code:
-        return d.ArrayFoundCode.text(i);
+        return htmlTextAsShown(d.ArrayFoundCode.value(i));
     case Finds:
         return QString::number(m_findsOfCode.value(Analysis::codeKey(d.ArrayFoundCode.value(i))));
     case Name:
-        return d.ArrayFoundName.text(i);
+        return htmlTextAsShown(d.ArrayFoundName.value(i));
     case Difficulty:
         return Analysis::RatingText(d.ArrayFoundDifficulty.value(i));
     case Terrain:
