@@ -149,19 +149,32 @@ TEST(ImportFile, SuccessfulImportReportsNicknameAndDate)
 
 // The status line quotes the file's date as read: a terminal escape or a bidi
 // override in it is shown by its code.
-TEST(ImportFile, StatusLineShowsControlCharactersOfTheFileDateByTheirCode)
+// The status line reads the finder and the file date as a browser shows them, with
+// control and bidi characters shown by their code.
+TEST(ImportFile, StatusLineShowsTheFinderAndTheFileDateAsABrowserShowsThem)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QByteArray gpx = readFixture("myfinds_101.gpx");
-    ASSERT_TRUE(gpx.contains("<time>2017-04-16T"));
-    gpx.replace("<time>2017-04-16T", "<time>2\x1b\xe2\x80\xae" "7-04-16T");
-    const QString path = dir.filePath(QStringLiteral("hostile.gpx"));
-    ASSERT_TRUE(writeAll(path, gpx));
-    Importer im;
-    const ImportOutcome out = im.run(path);
-    EXPECT_EQ(out.status, ImportStatus::Done);
-    EXPECT_EQ(out.statusText, QStringLiteral("Actual GPX: Max & Moritz (2[U+001B][U+202E]7-04-16)"));
+    const struct {
+        const char* from;
+        const char* to;
+        const char* status;
+    } cases[] = {
+        {"<time>2017-04-16T", "<time>2\x1b\xe2\x80\xae" "7-04-16T", "Actual GPX: Max & Moritz (2[U+001B][U+202E]7-04-16)"},
+        {">Max &amp; Moritz<", ">Ren&#233; &amp;lt;3<", "Actual GPX: Ren\u00e9 <3 (2017-04-16)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QByteArray gpx = readFixture("myfinds_101.gpx");
+        ASSERT_TRUE(gpx.contains(c.from));
+        gpx.replace(c.from, c.to);
+        const QString path = dir.filePath(QStringLiteral("finds.gpx"));
+        ASSERT_TRUE(writeAll(path, gpx));
+        Importer im;
+        const ImportOutcome out = im.run(path);
+        EXPECT_EQ(out.status, ImportStatus::Done);
+        EXPECT_EQ(out.statusText, QString::fromUtf8(c.status));
+    }
 }
 
 TEST(ImportFile, FailuresReportTheirMessageOrExitCode)

@@ -407,6 +407,19 @@ TEST(ImportScanner, ImplausibleDateMessageHoldsNoControlCharacters)
     }
 }
 
+// The message reads the code and the date as a browser shows them; the find keeps them
+// as the file has them.
+TEST(ImportScanner, ImplausibleDateMessageReadsTheReferencesOfTheFile)
+{
+    Scan s;
+    s.run(myFinds("<wpt lat=\"1\" lon=\"2\">\n<name>GC&amp;&lt;b&gt;&#x41;</name>\n"
+                  + findLog("1", "&lt;-12-31T00:00:00Z") + "</wpt>\n"));
+    EXPECT_EQ(s.prompt.messages, QStringList{QStringLiteral("Please check your log for cache GC&<b>A as the supposed "
+                                                            "log date is <-12-31. Fallback to 2015-01-01 as "
+                                                            "this log date is not possible.")});
+    EXPECT_EQ(s.data.ArrayFoundCode[0], QStringLiteral("GC&amp;&lt;b&gt;&#x41;"));
+}
+
 TEST(ImportScanner, YearsAfter2025AndTheCurrentYearCount)
 {
     // A run in 2031: finds and placed dates up to 2031 are plausible and counted.
