@@ -19,9 +19,13 @@ constexpr bool unsafeUnit(char16_t c)
 }
 
 // A code point that a reference must not name: the units above, and what is no
-// character at all.
+// character at all. A browser reads a reference to 128..159 as the Windows-1252
+// character of that byte ("&#146;" is a right quote), so those are kept; only the
+// five bytes that code page leaves unassigned still name a control character.
 constexpr bool unsafeCodePoint(char32_t c)
 {
+    if (c >= 0x80 && c <= 0x9F)
+        return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
     return c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || (c <= 0xFFFF && unsafeUnit(char16_t(c)));
 }
 

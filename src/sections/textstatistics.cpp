@@ -75,6 +75,10 @@ private:
 
     QString date(const QDate& d) const { return m_page.dateText(d); }
 
+    // A best day, weekend or week that no find won keeps the date it had before the
+    // analysis (the day the window opened): with a count of 0 there is no date to name.
+    QString bestDate(quint32 count, const QDate& d) const { return count > 0 ? date(d) : QStringLiteral("-"); }
+
     // "CACHE", "URL" and "CODE" of a find.
     PagePlaceholders cacheValues(quint32 find) const
     {
@@ -136,23 +140,24 @@ private:
         }
         if (on("MostFindsADay")) {
             Section15_LeftColumn(m_page, QStringLiteral("Sec70MostDayL"));
-            template_(QStringLiteral("Sec70MostDayR"), {{QStringLiteral("COUNT"), countText(d.CountBestDay)},
-                                                        {QStringLiteral("DAY"), date(d.DateBestCacheDay)}});
+            template_(QStringLiteral("Sec70MostDayR"),
+                      {{QStringLiteral("COUNT"), countText(d.CountBestDay)},
+                       {QStringLiteral("DAY"), bestDate(d.CountBestDay, d.DateBestCacheDay)}});
         }
         if (on("BestWeekend")) {
             Section15_LeftColumn(m_page, QStringLiteral("Sec70BestWeekendL"));
             template_(QStringLiteral("Sec70BestWeekendR"),
                       {{QStringLiteral("COUNT"), countText(d.CountBestWeekend)},
-                       {QStringLiteral("START"), date(d.DateBestWeekendStart)},
-                       {QStringLiteral("END"), date(d.DateBestWeekendStart.addDays(1))}});
+                       {QStringLiteral("START"), bestDate(d.CountBestWeekend, d.DateBestWeekendStart)},
+                       {QStringLiteral("END"), bestDate(d.CountBestWeekend, d.DateBestWeekendStart.addDays(1))}});
         }
         if (on("BestWeek")) {
             Section15_LeftColumn(m_page, QStringLiteral("Sec70BestWeekL"));
             const bool sunday = m_settings.Settings_Get_Boolean(kTextSection, QStringLiteral("WeeksStartSunday"));
             template_(sunday ? QStringLiteral("Sec70BestWeekR2") : QStringLiteral("Sec70BestWeekR"),
                       {{QStringLiteral("COUNT"), countText(d.CountBestWeek)},
-                       {QStringLiteral("START"), date(d.DateBestWeekStart)},
-                       {QStringLiteral("END"), date(d.DateBestWeekStart.addDays(6))}});
+                       {QStringLiteral("START"), bestDate(d.CountBestWeek, d.DateBestWeekStart)},
+                       {QStringLiteral("END"), bestDate(d.CountBestWeek, d.DateBestWeekStart.addDays(6))}});
         }
     }
 

@@ -27,7 +27,7 @@ TEST(FileText, DropsControlAndBidiCharactersAndTheirReferencesOnly)
         {u"a\u0001b\u000bc\u001fd\u007fe\u0085f\u009fg"_qs, u"abcdefg"_qs},
         {u"Alice\u202e, Bob\u202a\u202b\u202c\u202d and \u2066C\u2067\u2068\u2069"_qs, u"Alice, Bob and C"_qs},
         {u"x\ufffey\uffffz"_qs, u"xyz"_qs},
-        {u"r&#8238;e&#x202E;f&#X202c;g&#x1;h&#0;i&#27;j&#x7F;k&#133;"_qs, u"refghijk"_qs},
+        {u"r&#8238;e&#x202E;f&#X202c;g&#x1;h&#0;i&#27;j&#x7F;k&#157;"_qs, u"refghijk"_qs},
         // References to no character at all: surrogates and beyond U+10FFFF.
         {u"s&#xD800;t&#1114112;u&#99999999999999999999;v"_qs, u"stuv"_qs},
         // Not references: no digits, or a named entity.
@@ -57,6 +57,14 @@ bool unsafeCode(char32_t c)
     return (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD) || (c >= 0x7F && c <= 0x9F)
         || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFFFE || c == 0xFFFF
         || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
+}
+
+// A reference to 128 to 159 names the Windows-1252 character of that byte ("&#146;"
+// is U+2019); the five bytes that code page leaves unassigned stay control characters.
+bool unsafeReferenceCode(char32_t c)
+{
+    const bool windows1252 = c >= 0x80 && c <= 0x9F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+    return !windows1252 && unsafeCode(c);
 }
 
 struct BrowserReference {
@@ -99,7 +107,7 @@ qsizetype firstUnsafeForBrowser(QStringView text)
         if (!QChar::isSurrogate(c) && unsafeCode(c))
             return i;
         const BrowserReference r = referenceAt(text, i);
-        if (r.length > 0 && unsafeCode(r.code))
+        if (r.length > 0 && unsafeReferenceCode(r.code))
             return i;
     }
     return -1;
@@ -135,6 +143,51 @@ std::string shown(const QString& text)
 }
 
 } // namespace
+
+// A browser reads the references 128 to 159 as Windows-1252 characters (older files
+// write "&#146;" for an apostrophe), so they are kept; the five it leaves as control
+// characters, and those characters themselves, are dropped.
+TEST(FileText, ReferencesToWindows1252CharactersAreKept)
+{
+    struct Case {
+        QString text;
+        QString kept;
+    };
+    const Case cases[] = {
+        {u"Bob&#146;s &#150; caf&#233; &#128;5"_qs, u"Bob&#146;s &#150; caf&#233; &#128;5"_qs},
+        {u"&#128;&#130;&#131;&#132;&#133;&#134;&#135;&#136;&#137;&#138;&#139;&#140;&#142;&#145;&#146;&#147;&#148;"
+         u"&#149;&#150;&#151;&#152;&#153;&#154;&#155;&#156;&#158;&#159;"_qs,
+         u"&#128;&#130;&#131;&#132;&#133;&#134;&#135;&#136;&#137;&#138;&#139;&#140;&#142;&#145;&#146;&#147;&#148;"
+         u"&#149;&#150;&#151;&#152;&#153;&#154;&#155;&#156;&#158;&#159;"_qs},
+        {u"&#x80;&#x82;&#x83;&#x84;&#x85;&#x86;&#x87;&#x88;&#x89;&#x8a;&#x8B;&#x8c;&#x8E;&#x91;&#x92;&#x93;&#x94;"
+         u"&#x95;&#x96;&#x97;&#x98;&#x99;&#x9a;&#x9B;&#x9c;&#x9E;&#X9f;"_qs,
+         u"&#x80;&#x82;&#x83;&#x84;&#x85;&#x86;&#x87;&#x88;&#x89;&#x8a;&#x8B;&#x8c;&#x8E;&#x91;&#x92;&#x93;&#x94;"
+         u"&#x95;&#x96;&#x97;&#x98;&#x99;&#x9a;&#x9B;&#x9c;&#x9E;&#X9f;"_qs},
+        // Without ";" and with leading zeros, as a browser still reads them.
+        {u"&#146s &#x0096 &#0000128;"_qs, u"&#146s &#x0096 &#0000128;"_qs},
+        // The five unassigned bytes, and DEL, in either form.
+        {u"a&#129;b&#141;c&#143;d&#144;e&#157;f&#127;g"_qs, u"abcdefg"_qs},
+        {u"a&#x81;b&#x8D;c&#x8f;d&#X90;e&#x9d;f&#x7F;g"_qs, u"abcdefg"_qs},
+        {u"&#129 x&#x0009D"_qs, u" x"_qs},
+        // C1 characters themselves stay dropped, whatever a reference to them gives.
+        {u"Bobs  5"_qs, u"Bobs  5"_qs},
+        // Joined around a dropped piece into a kept or a dropped reference.
+        {u"&#&#1;146;"_qs, u"&#146;"_qs},
+        {u"&#x9&#1;2;"_qs, u"&#x92;"_qs},
+        {u"&#x9&#1;D;"_qs, u""_qs},
+        {u"&#157;"_qs, u""_qs},
+    };
+    for (const Case& c : cases) {
+        QString text = c.text;
+        const QChar* before = text.constData();
+        dropUnsafeCharacters(text);
+        EXPECT_EQ(text, c.kept) << shown(c.text) << " gives " << shown(text);
+        EXPECT_EQ(firstUnsafeForBrowser(text), -1) << shown(c.text);
+        if (c.text == c.kept) {
+            EXPECT_EQ(text.constData(), before) << "an ordinary text is not copied: " << shown(c.text);
+        }
+    }
+}
 
 // What is left around a dropped reference can join into a new one, and a reference
 // without its ";" is still read by a browser: both are dropped as well.
@@ -172,8 +225,8 @@ TEST(FileText, JoinedAndUnterminatedReferencesAreDropped)
 }
 
 // Random mixes of the pieces that make references: nothing a browser reads as a
-// control or bidi character is left, dropping again changes nothing, and nothing is
-// added or moved.
+// control or bidi character is left, dropping again changes nothing, nothing is
+// added or moved, and a text with nothing unsafe in it is left whole.
 TEST(FileText, NoUnsafeReferenceSurvivesInGeneratedTexts)
 {
     const QString pieces[] = {
@@ -182,7 +235,8 @@ TEST(FileText, NoUnsafeReferenceSurvivesInGeneratedTexts)
         u"&#x202E;"_qs, u"&#8238;"_qs, u"&#x202E"_qs, u"&#8238"_qs, u"&#1;"_qs, u"&#x1"_qs, u"&#0"_qs,
         u"&#x20"_qs, u"&#x2"_qs, u"&#"_qs, u"&#x"_qs, u"&&#x202E;#x202E;"_qs, u"&#x2&#1;02E;"_qs,
         u"&#x20&#1;2E;"_qs, u"Tom "_qs, u"\u00e4"_qs, u"&amp;"_qs, u"&#228;"_qs, u"&#x41"_qs, u"&#9"_qs,
-        u"\U0001F600"_qs};
+        u"\U0001F600"_qs, u"&#146;"_qs, u"&#x9D;"_qs, u"&#x8"_qs, u"&#15"_qs, u"1"_qs, u"7"_qs, u"D"_qs,
+        u"\u0092"_qs};
     std::mt19937 random(20261213);
     std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> length(0, 24);
@@ -195,10 +249,11 @@ TEST(FileText, NoUnsafeReferenceSurvivesInGeneratedTexts)
         const bool safe = firstUnsafeForBrowser(once) == -1;
         const bool settled = dropped(once) == once;
         const bool dropsOnly = leftOutOf(once, text);
-        EXPECT_TRUE(safe && settled && dropsOnly)
+        const bool whole = once == text || firstUnsafeForBrowser(text) != -1;
+        EXPECT_TRUE(safe && settled && dropsOnly && whole)
             << shown(text) << " gives " << shown(once) << (safe ? "" : ", unsafe") << (settled ? "" : ", not settled")
-            << (dropsOnly ? "" : ", not only dropped");
-        failures += !(safe && settled && dropsOnly);
+            << (dropsOnly ? "" : ", not only dropped") << (whole ? "" : ", a safe text changed");
+        failures += !(safe && settled && dropsOnly && whole);
     }
 }
 

@@ -190,6 +190,64 @@ TEST(SectionText, PhaseRowsWithoutAPhaseShowNoValue)
     }
 }
 
+// Mend: a best day, weekend or week that no find set keeps its date from when the
+// window opened (today); its count reads 0 and its dates "-". Today is Sunday
+// 13 Dec 2026, the day the window opened. Worked out by hand (1 March 2012 is a
+// Thursday):
+// - Wednesdays 7 and 14 March: one find a day, the first wins; no weekend find; the
+//   week 5-11 March holds 1, as does 12-18, and the first wins.
+// - The same finds in a file of 1 March: no caching day up to the file date, so no
+//   best day; the week and weekend count the calendar whatever the file date.
+// - Sat 3 (1), Sun 4 (2), Wed 7 (3), Sat 10 (1) and Tue 13 March (3): 3 on 7 March,
+//   the 13th ties and the earlier day stays; weekends 3/4 March 3, 10/11 March 1;
+//   Monday weeks 27 Feb-4 Mar 3, 5-11 Mar 4, 12-18 Mar 3; Sunday weeks 26 Feb-3 Mar
+//   1, 4-10 Mar 6, 11-17 Mar 3.
+// - No find at all: every count 0.
+TEST(SectionText, BestDayWeekendAndWeekWithoutAFindShowNoDate)
+{
+    const QDate today(2026, 12, 13);
+    const QStringList history{"2012-03-03", "2012-03-04", "2012-03-04", "2012-03-07", "2012-03-07",
+                              "2012-03-07", "2012-03-10", "2012-03-13", "2012-03-13", "2012-03-13"};
+    const struct {
+        const char* name;
+        QStringList finds;
+        QDate fileDate;
+        bool sundayWeeks;
+        const char* day;
+        const char* weekend;
+        const char* week;
+    } cases[] = {
+        {"no weekend find", {"2012-03-07", "2012-03-14"}, today, false, "<b>1</b> finds on <b>07. Mar. 2012</b>",
+         "<b>0</b> found on Saturday <b>-</b> and Sunday <b>-</b>",
+         "<b>1</b> found from Monday <b>05. Mar. 2012</b> to Sunday <b>11. Mar. 2012</b>"},
+        {"no caching day", {"2012-03-07", "2012-03-14"}, QDate(2012, 3, 1), false, "<b>0</b> finds on <b>-</b>",
+         "<b>0</b> found on Saturday <b>-</b> and Sunday <b>-</b>",
+         "<b>1</b> found from Monday <b>05. Mar. 2012</b> to Sunday <b>11. Mar. 2012</b>"},
+        {"a history, Monday weeks", history, today, false, "<b>3</b> finds on <b>07. Mar. 2012</b>",
+         "<b>3</b> found on Saturday <b>03. Mar. 2012</b> and Sunday <b>04. Mar. 2012</b>",
+         "<b>4</b> found from Monday <b>05. Mar. 2012</b> to Sunday <b>11. Mar. 2012</b>"},
+        {"a history, Sunday weeks", history, today, true, "<b>3</b> finds on <b>07. Mar. 2012</b>",
+         "<b>3</b> found on Saturday <b>03. Mar. 2012</b> and Sunday <b>04. Mar. 2012</b>",
+         "<b>6</b> found from Sunday <b>04. Mar. 2012</b> to Saturday <b>10. Mar. 2012</b>"},
+        {"no find", {}, today, false, "<b>0</b> finds on <b>-</b>",
+         "<b>0</b> found on Saturday <b>-</b> and Sunday <b>-</b>", "<b>0</b> found from Monday <b>-</b> to Sunday <b>-</b>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionFixture f;
+        // As the main window sets them when it opens.
+        f.data.DateBestCacheDay = f.data.DateBestWeekendStart = f.data.DateBestWeekStart = today;
+        for (const QString& date : c.finds)
+            f.add({.date = date});
+        f.settings().Settings_Set_Boolean(15, QStringLiteral("WeeksStartSunday"), c.sundayWeeks);
+        f.analyse(today, c.fileDate);
+        const QString html = f.write(&Section15_TextStatistic);
+        EXPECT_EQ(rowValue(html, QStringLiteral("Most finds on a single day:")).toStdString(), c.day);
+        EXPECT_EQ(rowValue(html, QStringLiteral("Best caching weekend:")).toStdString(), c.weekend);
+        EXPECT_EQ(rowValue(html, QStringLiteral("Best calendar week:")).toStdString(), c.week);
+    }
+}
+
 // Mend: positions that are whole thousandths of a minute (a coordinate typed as
 // "N 48° 08.500", a file's 11.575) show those thousandths, not the one below.
 TEST(SectionText, PositionsOnWholeThousandthsOfAMinute)
