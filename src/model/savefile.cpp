@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
 namespace {
 
 qint64 s_spaceLeft = -1;
+std::function<void(const QString&)> s_afterWriting;
 
 QString systemReason(int code)
 {
@@ -52,6 +54,8 @@ bool writeWhole(QSaveFile& file, std::initializer_list<QByteArrayView> parts, QS
             written += n;
         }
     }
+    if (s_afterWriting)
+        s_afterWriting(file.fileName());
     // File systems that allocate late report a full disk only when the data is synced.
     if (::fsync(file.handle()) != 0) {
         reason = systemReason(errno);
@@ -71,13 +75,19 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
     return saveFileAtomically(path, {QByteArrayView(bytes)}, error);
 }
 
-bool saveFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error)
+bool saveFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error,
+                        const std::function<bool()>& stillWanted)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     QString reason;
-    if (writeWhole(file, parts, reason) && file.commit())
-        return true;
+    if (writeWhole(file, parts, reason)) {
+        // The last moment at which the previous file can still be kept.
+        if (stillWanted && !stillWanted())
+            reason = QStringLiteral("the save was called off");
+        else if (file.commit())
+            return true;
+    }
     if (reason.isEmpty())
         reason = file.errorString();
     if (error)
@@ -92,6 +102,11 @@ namespace SaveFileTesting {
 void setSpaceLeft(qint64 bytes)
 {
     s_spaceLeft = bytes;
+}
+
+void setAfterWriting(std::function<void(const QString& path)> hook)
+{
+    s_afterWriting = std::move(hook);
 }
 
 } // namespace SaveFileTesting

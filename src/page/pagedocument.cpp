@@ -144,11 +144,11 @@ SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings&
 }
 
 SaveResult HTML_SaveFile(const QString& path, const QByteArray& page, Settings& settings,
-                         const QString& shortVersion)
+                         const QString& shortVersion, const std::function<bool()>& stillWanted)
 {
     return saveDocument(path, settings, [&](const QString& file, QString* reason) {
         const SavedParts parts = SavedDocumentParts(page, settings, shortVersion);
-        return saveFileAtomically(file, {parts.head, parts.fragment, parts.foot}, reason);
+        return saveFileAtomically(file, {parts.head, parts.fragment, parts.foot}, reason, stillWanted);
     });
 }
 
@@ -156,14 +156,24 @@ CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, cons
                                    const QString& workingDir, const QString& shortVersion)
 {
     CommandLineOutcome outcome;
-    if (Termination::requested()) {
+    const auto terminated = [&] {
         if (app.Flag_CmdQuit)
             outcome.exitCode = ExitCode::Terminated;
         return outcome;
-    }
+    };
+    if (Termination::requested())
+        return terminated();
     if (app.Flag_CmdHTML) {
         const QString path = QDir(workingDir).absoluteFilePath(QLatin1String(CommandLineFileName));
-        const SaveResult result = HTML_SaveFile(path, page, settings, shortVersion);
+        // A signal during the save would otherwise leave a page behind a run whose code
+        // says that none was saved; given up for it, the save is no failure to report.
+        bool calledOff = false;
+        const SaveResult result = HTML_SaveFile(path, page, settings, shortVersion, [&calledOff] {
+            calledOff = Termination::requested();
+            return !calledOff;
+        });
+        if (calledOff)
+            return terminated();
         if (!result.ok) {
             outcome.errorText = WndPreviewTexts::LocErrorCreateHTML() + QStringLiteral(" (")
                 + QDir::toNativeSeparators(path) + QStringLiteral(": ") + result.errorText + u')';

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Settings;
@@ -62,9 +63,11 @@ struct SaveResult {
 // (0, "InitialDirHTML") before anything is written, so a failed save stores it too.
 SaveResult HTML_SaveFile(const QString& path, const QString& fragment, Settings& settings,
                          const QString& shortVersion);
-// The same for a page held as its UTF-8 bytes.
+// The same for a page held as its UTF-8 bytes. A given `stillWanted` is asked once the
+// whole file is written, before it takes its name: false gives the save up, an
+// existing file at `path` left as it was.
 SaveResult HTML_SaveFile(const QString& path, const QByteArray& page, Settings& settings,
-                         const QString& shortVersion);
+                         const QString& shortVersion, const std::function<bool()>& stillWanted = {});
 
 // What the opening of the preview window does for a command-line run.
 struct CommandLineOutcome {
@@ -78,7 +81,8 @@ struct CommandLineOutcome {
 // for standard error, never a dialog; without "--quit" for a message box, and the run
 // goes on). With "--quit" and no failure the run ends with exit code 0. Without a
 // switch nothing happens. A program asked to end (a termination signal) saves nothing,
-// and with "--quit" ends with the code that says so.
+// and with "--quit" ends with the code that says so; that holds for a signal during the
+// save too, up to the moment the new file takes its name.
 CommandLineOutcome CommandLineRoad(const AppState& app, Settings& settings, const QByteArray& page,
                                    const QString& workingDir, const QString& shortVersion);
 

@@ -2,6 +2,7 @@
 
 #include "app/core/exitcodes.h"
 #include "model/appstate.h"
+#include "model/savefile.h"
 #include "model/termination.h"
 #include "settings/settings.h"
 
@@ -180,28 +181,38 @@ TEST(PageDocument, FailedSaveReportsAndStillRemembersTheFolder)
 
 TEST(PageDocument, CommandLineRoad)
 {
+    // When a termination signal comes: never, before the save, or while the save's
+    // temporary file is written but not yet named.
+    enum class Signal { None, BeforeSave, DuringSave };
     struct Case {
         const char* name;
         bool html;
         bool quit;
         bool unwritable;
-        bool terminated; // a termination signal came before the save
+        Signal signal;
         bool saved;
         std::optional<int> exitCode;
     };
     const Case cases[] = {
-        {"no switch", false, false, false, false, false, std::nullopt},
-        {"--html", true, false, false, false, true, std::nullopt},
-        {"--quit", false, true, false, false, false, 0},
-        {"--html --quit", true, true, false, false, true, 0},
-        {"--html --quit, unwritable", true, true, true, false, false, 3},
-        {"--html, unwritable", true, false, true, false, false, std::nullopt}, // the run goes on with the page
-        {"--html --quit, terminated", true, true, false, true, false, ExitCode::Terminated},
-        {"--quit, terminated", false, true, false, true, false, ExitCode::Terminated},
-        {"--html, terminated", true, false, false, true, false, std::nullopt}, // ends as its windows close
+        {"no switch", false, false, false, Signal::None, false, std::nullopt},
+        {"--html", true, false, false, Signal::None, true, std::nullopt},
+        {"--quit", false, true, false, Signal::None, false, 0},
+        {"--html --quit", true, true, false, Signal::None, true, 0},
+        {"--html --quit, unwritable", true, true, true, Signal::None, false, 3},
+        {"--html, unwritable", true, false, true, Signal::None, false, std::nullopt}, // the run goes on with the page
+        {"--html --quit, terminated", true, true, false, Signal::BeforeSave, false, ExitCode::Terminated},
+        {"--quit, terminated", false, true, false, Signal::BeforeSave, false, ExitCode::Terminated},
+        {"--html, terminated", true, false, false, Signal::BeforeSave, false, std::nullopt}, // ends as its windows close
+        {"--html --quit, terminated during the save", true, true, false, Signal::DuringSave, false,
+         ExitCode::Terminated},
+        {"--html, terminated during the save", true, false, false, Signal::DuringSave, false, std::nullopt},
     };
     struct ForgetRequest {
-        ~ForgetRequest() { Termination::reset(); }
+        ~ForgetRequest()
+        {
+            Termination::reset();
+            SaveFileTesting::setAfterWriting({});
+        }
     } forget;
     for (const Case& c : cases) {
         QTemporaryDir temp;
@@ -212,8 +223,12 @@ TEST(PageDocument, CommandLineRoad)
         app.Flag_CmdQuit = c.quit;
         Settings settings;
         Termination::reset();
-        if (c.terminated)
+        if (c.signal == Signal::BeforeSave)
             Termination::request();
+        SaveFileTesting::setAfterWriting([&c](const QString&) {
+            if (c.signal == Signal::DuringSave)
+                Termination::request();
+        });
         const CommandLineOutcome outcome =
             CommandLineRoad(app, settings, mapPage().toUtf8(), folder, QStringLiteral("2.1"));
         EXPECT_EQ(outcome.saved, c.saved) << c.name;
@@ -229,6 +244,10 @@ TEST(PageDocument, CommandLineRoad)
             EXPECT_TRUE(outcome.errorText.contains(u"CacheLedger.html")) << c.name;
         } else {
             EXPECT_TRUE(outcome.errorText.isEmpty()) << c.name;
+            // Nothing else in the folder: no temporary file of a save that was given up.
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                      c.saved ? QStringList{QStringLiteral("CacheLedger.html")} : QStringList())
+                << c.name;
         }
     }
 }

@@ -94,6 +94,63 @@ TEST(SaveFile, DiskFullPartWayKeepsTheOldFileWhole)
     }
 }
 
+// The check is asked once every byte is written, with the previous file still in
+// place: a yes puts the new file there, a no throws it away, keeps the previous file
+// (or none) and fails the save. A write that fails first never asks it.
+TEST(SaveFile, StillWantedIsAskedLastAndANoKeepsThePreviousFile)
+{
+    struct Case {
+        const char* name;
+        bool previous;
+        bool wanted;
+        qint64 spaceLeft; // negative: room enough
+        int asked;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"wanted", true, true, -1, 1, true},
+        {"called off", true, false, -1, 1, false},
+        {"called off, no previous file", false, false, -1, 1, false},
+        {"disk full before the question", true, true, 4096, 0, false},
+    };
+    const QByteArray old("the previous file");
+    const QByteArray next(70000, 'n'); // longer than a write buffer
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("statistic.html"));
+        if (c.previous)
+            writeFile(path, old);
+
+        int asked = 0;
+        QByteArray previousWhenAsked;
+        QString error;
+        bool saved = false;
+        {
+            const FullDisk disk(c.spaceLeft);
+            saved = saveFileAtomically(path, {QByteArrayView(next)}, &error, [&] {
+                ++asked;
+                previousWhenAsked = contentOf(path);
+                return c.wanted;
+            });
+        }
+        EXPECT_EQ(asked, c.asked);
+        if (asked) {
+            EXPECT_EQ(previousWhenAsked, c.previous ? old : QByteArray());
+        }
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(error.isEmpty(), c.saved) << "a save that is not made says why";
+        if (c.saved)
+            EXPECT_EQ(contentOf(path), next);
+        else
+            EXPECT_EQ(contentOf(path), c.previous ? old : QByteArray());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  c.previous || c.saved ? QStringList{QStringLiteral("statistic.html")} : QStringList())
+            << "no temporary file left";
+    }
+}
+
 // The three files the program replaces say why they could not be written.
 TEST(SaveFile, SettingsPageAndCsvReportAFullDisk)
 {

@@ -6,6 +6,7 @@
 #include "gpxsynth.h"
 #include "import/gpxscanner.h"
 #include "import/importreset.h"
+#include "model/savefile.h"
 #include "model/termination.h"
 #include "shell_harness.h"
 
@@ -243,6 +244,8 @@ TEST(Application, TerminationSignalEndsTheProgram)
 // waits for its file. The signal comes when the run has reached the stage, not after a
 // time that a slow machine moves: once the import's "Please wait..." window is up
 // before the scan, or from within the analysis step or the first step of the page.
+// During the save itself (its temporary file written but not yet named) the new page
+// is thrown away: an earlier page stays as it was, and no temporary file is left.
 TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
 {
     const RestoreTerminationSignals restore;
@@ -254,9 +257,14 @@ TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
     const QByteArray ini = "Version: Cacheledger02\r\n[SECTION:00]\r\nDateFormat: YYYY-MM-DD\r\n"
                            "[SECTION:02]\r\nEnabled: YES\r\n[SECTION:27]\r\nEnabled: YES\r\n";
 
-    enum class Stage { Waiting, Import, Analysis, Page };
+    const QByteArray earlierPage = "<html><body>an earlier page</body></html>\r\n";
+    struct LiftSaveHook {
+        ~LiftSaveHook() { SaveFileTesting::setAfterWriting({}); }
+    } lift;
+
+    enum class Stage { Waiting, Import, Analysis, Page, Save };
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
-        for (const Stage stage : {Stage::Waiting, Stage::Import, Stage::Analysis, Stage::Page}) {
+        for (const Stage stage : {Stage::Waiting, Stage::Import, Stage::Analysis, Stage::Page, Stage::Save}) {
             // A hang-up finds no settings file: it must not leave one behind.
             const bool withSettings = sig != SIGHUP;
             SCOPED_TRACE(testing::Message() << "signal " << sig << " at stage " << int(stage)
@@ -270,6 +278,16 @@ TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
             } else {
                 shell.prompt.answers = {false}; // no older settings file to take over
             }
+            QStringList expectedFiles;
+            if (withSettings)
+                expectedFiles << QStringLiteral("CacheLedger.ini");
+            if (stage == Stage::Save) {
+                QFile file(shell.path("CacheLedger.html"));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(earlierPage);
+                expectedFiles << QStringLiteral("CacheLedger.html");
+            }
+            expectedFiles.sort();
             shell.prompt.files = {gpx};
             Application& app = *shell.app;
             endOnTerminationSignals(&app);
@@ -280,6 +298,11 @@ TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
                     std::raise(sig);
                 }
             };
+            SaveFileTesting::setAfterWriting([&](const QString& path) {
+                if (stage == Stage::Save && path == shell.path("CacheLedger.html"))
+                    send();
+            });
+            QStringList errors;
             // The import's window services the event loop once it is up, right before the scan.
             QTimer watch;
             watch.setInterval(0);
@@ -290,6 +313,7 @@ TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
             });
             watch.start();
             QTimer::singleShot(0, &app, [&] {
+                app.road()->previewServices.writeError = [&errors](const QString& line) { errors << line; };
                 Page::GenerationSteps& steps = app.road()->generationSteps;
                 steps.analyze = [&, analyze = steps.analyze](PageContext& page) {
                     if (stage == Stage::Analysis)
@@ -312,8 +336,22 @@ TEST(Application, TerminationSignalStopsACommandLineRunBetweenItsSteps)
             watch.stop();
             EXPECT_TRUE(sent) << "the run reached the stage";
             EXPECT_EQ(shell.prompt.files.isEmpty(), stage != Stage::Waiting) << "the import dialog was answered";
-            EXPECT_FALSE(QFile::exists(shell.path("CacheLedger.html")));
-            EXPECT_EQ(app.road()->preview(), nullptr) << "no page was handed over";
+            if (stage == Stage::Save) {
+                QFile file(shell.path("CacheLedger.html"));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), earlierPage);
+            } else {
+                EXPECT_FALSE(QFile::exists(shell.path("CacheLedger.html")));
+            }
+            EXPECT_EQ(QDir(shell.work.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expectedFiles)
+                << "no temporary file left";
+            EXPECT_TRUE(errors.isEmpty()) << "no save failure reported";
+            // Only the save has the page in its window, which a run that ends never shows.
+            const WndPreview* preview = app.road()->preview();
+            EXPECT_EQ(preview != nullptr, stage == Stage::Save) << "no page was handed over before the save";
+            if (preview) {
+                EXPECT_FALSE(preview->isVisible());
+            }
             if (withSettings) {
                 QFile file(shell.iniPath());
                 ASSERT_TRUE(file.open(QIODevice::ReadOnly));
