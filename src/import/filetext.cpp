@@ -1,5 +1,7 @@
 #include "import/filetext.h"
 
+#include "model/html.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -22,10 +24,10 @@ constexpr bool unsafeUnit(char16_t c)
 // character at all. A browser reads a reference to 128..159 as the Windows-1252
 // character of that byte ("&#146;" is a right quote), so those are kept; only the
 // five bytes that code page leaves unassigned still name a control character.
-constexpr bool unsafeCodePoint(char32_t c)
+bool unsafeCodePoint(char32_t c)
 {
     if (c >= 0x80 && c <= 0x9F)
-        return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        return htmlReferenceCharacter(c) == c;
     return c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || (c <= 0xFFFF && unsafeUnit(char16_t(c)));
 }
 

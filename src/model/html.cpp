@@ -129,7 +129,7 @@ QString htmlDecodeEntities(const QString& text)
             const uint value = body.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
             // Only scalar values that a text may hold; surrogates and NUL stay as written.
             known = ok && value > 0 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
-            code = value;
+            code = htmlReferenceCharacter(value);
         } else {
             const auto it = namedEntities().constFind(body);
             known = it != namedEntities().constEnd();
@@ -222,15 +222,6 @@ char32_t namedCharacter(QStringView name)
     return it != end && it->name == key ? it->code : 0;
 }
 
-char32_t shownCodePoint(char32_t value)
-{
-    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return 0xFFFD;
-    if (value >= 0x80 && value <= 0x9F && kWindows1252[value - 0x80] != 0)
-        return kWindows1252[value - 0x80];
-    return value;
-}
-
 // The reference that starts with the "&" at `at`: its length and the character it
 // stands for; a length of 0 when there is none.
 struct ShownReference {
@@ -259,7 +250,7 @@ ShownReference shownReferenceAt(QStringView text, qsizetype at)
             return {};
         if (i < n && text[i] == u';')
             ++i;
-        return {i - at, shownCodePoint(value)};
+        return {i - at, htmlReferenceCharacter(value)};
     }
     const qsizetype length = referenceLength(text, at);
     if (length == 0)
@@ -269,6 +260,15 @@ ShownReference shownReferenceAt(QStringView text, qsizetype at)
 }
 
 } // namespace
+
+char32_t htmlReferenceCharacter(char32_t value)
+{
+    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0xFFFD;
+    if (value >= 0x80 && value <= 0x9F && kWindows1252[value - 0x80] != 0)
+        return kWindows1252[value - 0x80];
+    return value;
+}
 
 QString htmlTextAsShown(QStringView text)
 {

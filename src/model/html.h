@@ -16,8 +16,8 @@ QString htmlAttributeEscape(QStringView text);
 // Turns entity references back into characters in a single pass: the named
 // entities that GPX files and the importer write (amp, lt, gt, quot, apos,
 // auml, Auml, ouml, Ouml, uuml, Uuml, szlig, nbsp) and decimal or hexadecimal
-// character references. Anything else is left as it stands; a decoded "&" is
-// never read again as the start of another reference.
+// character references (128 to 159 as a browser reads them). Anything else is left
+// as it stands; a decoded "&" is never read again as the start of another reference.
 QString htmlDecodeEntities(const QString& text);
 
 // The characters a browser shows for a stored text ("Catch &amp; Release" gives
@@ -29,3 +29,8 @@ QString htmlDecodeEntities(const QString& text);
 // "&" comes back as it is, shared rather than copied.
 QString htmlTextAsShown(const QString& text);
 QString htmlTextAsShown(QStringView text);
+
+// The character a browser shows for a numeric reference to `value`: 128 to 159 read
+// as Windows-1252 (146 gives U+2019), except the five bytes that code page leaves
+// unassigned; 0, surrogates and what lies beyond U+10FFFF give U+FFFD.
+char32_t htmlReferenceCharacter(char32_t value);

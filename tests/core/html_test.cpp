@@ -42,6 +42,7 @@ TEST(Html, DecodeEntities)
         {"&#39;&apos;&quot;&lt;&gt;", "'\'\"<>"},
         {"&#233;&#xE9;&#XE9;", "ééé"},
         {"&#128512;", "\xF0\x9F\x98\x80"},
+        {"Bob&#146;s &#x80;", "Bob’s €"},
         // A single pass: the decoded "&" does not start another reference.
         {"&amp;lt;", "&lt;"},
         // Unknown names, bare ampersands and impossible code points stay as written.
