@@ -72,12 +72,21 @@ TEST(Wizard, NextWaitsForAnImportAndAnalysesOncePerImport)
     EXPECT_EQ(analyses, 1) << "the generation finds the import analysed";
     ASSERT_NE(app.road()->preview(), nullptr);
 
+    // Imported again through the menu while page 2 shows: the pages past the first work
+    // on analysed finds, so the new ones are analysed at once.
+    ASSERT_EQ(panel->value(), 1);
     shell.prompt.files = {kFinds};
     ASSERT_TRUE(app.menu()->choose(QStringLiteral("AppMnuImportGPX")));
-    EXPECT_FALSE(app.data().GPX_ImportCalculated);
-    panel->setValue(0);
-    next->click();
+    EXPECT_TRUE(app.data().GPX_ImportCalculated);
     EXPECT_EQ(analyses, 2) << "a new import is analysed again";
+    // Imported on page 1, the finds wait for "Next ->".
+    w->control<QPushButton>("BtnPnlBack3")->click();
+    shell.prompt.files = {kFinds};
+    import->click();
+    EXPECT_FALSE(app.data().GPX_ImportCalculated);
+    EXPECT_EQ(analyses, 2);
+    next->click();
+    EXPECT_EQ(analyses, 3);
 
     // A failed import leaves "Next ->" off.
     shell.prompt.files = {QStringLiteral(CACHELEDGER_FIXTURES "/gpx/wrongfile.gpx")};
