@@ -13,11 +13,11 @@
 QString htmlAttributeEscape(const QString& text);
 QString htmlAttributeEscape(QStringView text);
 
-// Turns entity references back into characters in a single pass: the named
-// entities that GPX files and the importer write (amp, lt, gt, quot, apos,
-// auml, Auml, ouml, Ouml, uuml, Uuml, szlig, nbsp) and decimal or hexadecimal
-// character references (128 to 159 as a browser reads them). Anything else is left
-// as it stands; a decoded "&" is never read again as the start of another reference.
+// Turns entity references back into characters in a single pass: the entity names
+// of HTML 4 and "apos", and decimal or hexadecimal character references (128 to 159
+// as a browser reads them), each with its ";". Anything else is left as it stands,
+// references to no character included; a decoded "&" is never read again as the
+// start of another reference.
 QString htmlDecodeEntities(const QString& text);
 
 // The characters a browser shows for a stored text ("Catch &amp; Release" gives

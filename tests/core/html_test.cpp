@@ -43,6 +43,7 @@ TEST(Html, DecodeEntities)
         {"&#233;&#xE9;&#XE9;", "ééé"},
         {"&#128512;", "\xF0\x9F\x98\x80"},
         {"Bob&#146;s &#x80;", "Bob’s €"},
+        {"Ren&eacute; &hellip;", "René …"},
         // A single pass: the decoded "&" does not start another reference.
         {"&amp;lt;", "&lt;"},
         // Unknown names, bare ampersands and impossible code points stay as written.
