@@ -525,8 +525,10 @@ void WndStatistics::importFile(const QString& file)
         if (control<PagePanel>("PnlMain")->value() > 0)
             m_road->AnalyseOnce();
         // Page 3's rows are find indexes whose cells are read when shown: after the previous
-        // import was reset they would show the new finds under the old rows.
-        m_specialCaches->Fill_SpecialCacheList();
+        // import was reset they would show the new finds under the old rows. An analysis
+        // since the import (here, or a generation the import ran) has refilled them.
+        if (!m_data.GPX_ImportCalculated)
+            m_specialCaches->Fill_SpecialCacheList();
     }
     showImportOutcome(outcome.loaded, outcome.status == Import::ImportStatus::Done, outcome.statusChanged,
                       outcome.statusText, outcome.statusColor);
