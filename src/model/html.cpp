@@ -92,6 +92,16 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+void appendCodePoint(QString& out, char32_t code)
+{
+    if (QChar::requiresSurrogates(code)) {
+        out += QChar(QChar::highSurrogate(code));
+        out += QChar(QChar::lowSurrogate(code));
+    } else {
+        out += QChar(char16_t(code));
+    }
+}
+
 // The digits of a numeric reference whose "#" stands at pos ("#123", "#x1F"): where
 // they end, none when there are none, and the value they give, held at 0x110000
 // above the last code point.
@@ -201,24 +211,21 @@ QString htmlDecodeEntities(const QString& text)
             ++i;
             continue;
         }
-        const QString body = text.mid(i + 1, len - 2);
         char32_t code = 0;
         bool known = false;
-        if (body.startsWith(u'#')) {
-            const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
-            bool ok = false;
-            const uint value = body.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+        if (text[i + 1] == u'#') {
+            const char32_t value = numericReferenceAt(text, i + 1).value;
             // Only scalar values that a text may hold; surrogates and NUL stay as written.
-            known = ok && value > 0 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+            known = value > 0 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
             code = htmlReferenceCharacter(value);
         } else {
-            code = namedCharacter(body);
+            code = namedCharacter(QStringView(text).mid(i + 1, len - 2));
             known = code != 0;
         }
         if (known)
-            out += QString::fromUcs4(&code, 1);
+            appendCodePoint(out, code);
         else
-            out += text.mid(i, len);
+            out += QStringView(text).mid(i, len);
         i += len;
     }
     return out;
@@ -273,12 +280,7 @@ QString htmlTextAsShown(QStringView text)
             out += text[i++];
             continue;
         }
-        if (QChar::requiresSurrogates(ref.code)) {
-            out += QChar(QChar::highSurrogate(ref.code));
-            out += QChar(QChar::lowSurrogate(ref.code));
-        } else {
-            out += QChar(char16_t(ref.code));
-        }
+        appendCodePoint(out, ref.code);
         i += ref.length;
     }
     return out;
